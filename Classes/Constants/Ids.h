@@ -1,0 +1,105 @@
+#pragma once
+
+// The values are the row ids of "Condition.csv" and "Item.csv", so saved games depend on them.
+
+/// A step of the game. `…_UNLOCKED` is set by a lock panel, `…_OPENED` once its furniture has swung open by itself.
+enum ConditionType : int {
+    OPENING_SEEN = 2001,
+    /// The room has been left once: the second round is on.
+    ESCAPED = 2002,
+    BLOCK_GAME_CLEARED = 2003,
+    JUMP_GAME_CLEARED = 2004,
+    DOOR_UNLOCKED = 2005,
+    DOOR_OPENED = 2006,
+    PHONE_UNLOCKED = 2007,
+    SECOND_APP_INSTALLED = 2008,
+    STORE_PASSWORD_ACCEPTED = 2009,
+    TV_TOP_UNLOCKED = 2010,
+    TV_TOP_OPENED = 2011,
+    TV_CENTER_UNLOCKED = 2012,
+    TV_CENTER_OPENED = 2013,
+    TV_BOTTOM_UNLOCKED = 2014,
+    TV_BOTTOM_OPENED = 2015,
+    CHEST_TOP_UNLOCKED = 2016,
+    CHEST_TOP_OPENED = 2017,
+    CHEST_CENTER_UNLOCKED = 2018,
+    CHEST_CENTER_OPENED = 2019,
+    CHEST_BOTTOM_UNLOCKED = 2020,
+    CHEST_BOTTOM_OPENED = 2021,
+    FIREPLACE_UNLOCKED = 2022,
+    FIREPLACE_OPENED = 2023,
+    /// Belongs to the second round, despite its number.
+    REINDEER_RETURNED = 2024,
+    BOTTLE_OPENED = 2025,
+    FRIDGE_DOOR_UNLOCKED = 2026,
+    FRIDGE_DOOR_OPENED = 2027,
+    FRIDGE_TOP_UNLOCKED = 2028,
+    FRIDGE_TOP_OPENED = 2029,
+    FRIDGE_BOTTOM_UNLOCKED = 2030,
+    FRIDGE_BOTTOM_OPENED = 2031,
+    NUTCRACKER_GONE = 2032,
+    LAMP_UNLOCKED = 2033,
+    LAMP_OPENED = 2034,
+    SUITCASE_OPENED = 2035,
+    CANNON_FIRED = 2036,
+
+    // The second round
+
+    FIREPLACE_UNLOCKED_2 = 2101,
+    FIREPLACE_OPENED_2 = 2102,
+    CHEST_BOTTOM_UNLOCKED_2 = 2109,
+    CHEST_BOTTOM_OPENED_2 = 2110,
+    CHEST_CENTER_UNLOCKED_2 = 2111,
+    CHEST_CENTER_OPENED_2 = 2112,
+    TV_CENTER_UNLOCKED_2 = 2113,
+    TV_CENTER_OPENED_2 = 2114,
+    CANNON_FIRED_2 = 2115,
+};
+
+enum ItemType : int {
+    ITEM_NONE = 0,
+    ITEM_BANK = 1001,
+    ITEM_BREAD = 1002,
+    ITEM_CANDY = 1003,
+    ITEM_CARROT = 1004,
+    ITEM_BANK_COIN = 1005,
+    ITEM_CANNON_COIN = 1006,
+    ITEM_DRIVER = 1007,
+    ITEM_ENERGY_DRINK = 1008,
+    ITEM_FOOT = 1009,
+    ITEM_HAMMER = 1010,
+    ITEM_KEY = 1011,
+    ITEM_KNIFE = 1012,
+    ITEM_LEVER = 1013,
+    ITEM_MATCH = 1014,
+    ITEM_MATCH_BOX = 1015,
+    ITEM_CHILDS_MATCH_STICK = 1016,
+    ITEM_PET_BOTTLE = 1017,
+    ITEM_RECORDER = 1018,
+    ITEM_RECORDER_BODY = 1019,
+    ITEM_RECORDER_MOUTH = 1020,
+    ITEM_STAR = 1021,
+    ITEM_SANTAS_MATCH_STICK = 1022,
+
+    // The second round
+
+    ITEM_CORK = 1023,
+    ITEM_CORK_SCREW = 1024,
+    ITEM_MATCH_2 = 1025,
+    ITEM_MATCH_BOX_2 = 1026,
+    ITEM_MATCH_STICK_2 = 1027,
+    ITEM_GUN = 1028,
+    ITEM_WINE = 1029,
+    ITEM_COIN_2 = 1030,
+
+    // The gingerbread men, by hiding place. They have rows like items, but never enter the bar.
+
+    GINGER_IN_FIREPLACE = 1101,
+    GINGER_ON_TREE = 1102,
+    GINGER_IN_TOASTER = 1103,
+    GINGER_ON_REINDEER = 1104,
+    GINGER_AT_SNOWMAN = 1105,
+    GINGER_IN_SOCK = 1106,
+    GINGER_BEHIND_BAG = 1107,
+    GINGER_ON_TRAIN = 1108,
+};

@@ -1,0 +1,48 @@
+#include "Classes/Manager/SceneManager.h"
+
+#include "Classes/Scenes/ClearScene.h"
+#include "Classes/Scenes/CreditScene.h"
+#include "Classes/Scenes/GameScene.h"
+#include "Classes/Scenes/SplashScene.h"
+#include "Classes/Scenes/TitleScene.h"
+
+namespace {
+
+Ptr<Zelk::Scene> createLayer(SceneManager::SceneType type)
+{
+    using enum SceneManager::SceneType;
+    switch (type) {
+    case Title:
+        return TitleScene::create();
+    case Game:
+        return GameScene::create();
+    case Clear:
+        return ClearScene::create();
+    case Credit:
+        return CreditScene::create();
+    case Splash:
+        return SplashScene::create();
+    }
+    Engine::reportAssertion("error::未定義のシーンです。");
+    return nullptr;
+}
+
+} // namespace
+
+Ptr<Engine::Scene> SceneManager::scene(SceneType type)
+{
+    auto layer = createLayer(type);
+    if (!layer)
+        return nullptr;
+    _scene = make<Engine::Scene>();
+    _scene->addChild(layer);
+    _type = type;
+    _layer = layer;
+    return _scene;
+}
+
+void SceneManager::fadeTo(SceneType type, float seconds, Color color)
+{
+    if (auto next = scene(type))
+        Director::get().fadeToScene(next, seconds, color);
+}

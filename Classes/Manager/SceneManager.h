@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Classes/Common/Singleton.h"
+#include "Classes/Scenes/Scene.h"
+#include "Engine/Scene/Scene.h"
+
+/// The one place where scenes are made and changed.
+class SceneManager final : public Singleton<SceneManager> {
+public:
+    enum class SceneType { Title, Game, Clear, Credit, Splash };
+
+    static constexpr float FADE_SECONDS = 2;
+
+    /// Builds a scene without showing it. Its layer is the current one from here on, but not yet during its own `init`.
+    /// Null, with nothing changed, when the type is unknown or its layer cannot be made.
+    Ptr<Engine::Scene> scene(SceneType type);
+    void sceneWithFade(SceneType type, float seconds = FADE_SECONDS) { fadeTo(type, seconds, Colors::WHITE); }
+    void sceneWithFade(SceneType type, Color color) { fadeTo(type, FADE_SECONDS, color); }
+
+    SceneType getSceneType() const { return _type; }
+    /// The layer of the scene built last: overlays, input blocks and scene-wide delays go here. Null before launch.
+    Zelk::Scene* getCurrentLayer() const { return _layer.get(); }
+
+private:
+    void fadeTo(SceneType type, float seconds, Color color);
+
+    Ptr<Engine::Scene> _scene;
+    SceneType _type = SceneType::Title;
+    Ptr<Zelk::Scene> _layer;
+};
+
+inline Zelk::Scene* currentSceneLayer()
+{
+    return SceneManager::getInstance()->getCurrentLayer();
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Classes/Scenes/Scene.h"
+
+class SplashScene final : public Creatable<SplashScene, Zelk::Scene> { };

@@ -1,0 +1,192 @@
+#include "Engine/Rendering/Renderer.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Rendering/Texture.h"
+
+#include <GLES2/gl2.h>
+#include <cstddef>
+
+namespace Engine {
+namespace {
+
+constexpr auto VERTEX_SHADER = R"(
+attribute vec2 position;
+attribute vec2 uv;
+attribute vec4 color;
+uniform vec2 designSize;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    gl_Position = vec4(position / designSize * 2.0 - 1.0, 0.0, 1.0);
+    v_uv = uv;
+    v_color = color;
+})";
+
+constexpr auto FRAGMENT_SHADER = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D picture;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = texture2D(picture, v_uv) * v_color;
+})";
+
+void attachShader(GLuint program, GLenum type, const char* source)
+{
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+void describeAttribute(GLuint program, const char* name, GLint size, GLenum type, std::size_t offset)
+{
+    const GLint location = glGetAttribLocation(program, name);
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, type, GL_TRUE, sizeof(DrawList::Vertex), reinterpret_cast<void*>(offset));
+}
+
+void setEnabled(GLenum capability, bool enabled)
+{
+    enabled ? glEnable(capability) : glDisable(capability);
+}
+
+void applyStencil(const DrawList::Batch& batch)
+{
+    using enum DrawList::Effect;
+    const bool paints = batch.effect == Paint;
+    setEnabled(GL_STENCIL_TEST, !paints || batch.stencil != 0);
+    glColorMask(paints, paints, paints, paints);
+    glStencilFunc(GL_EQUAL, batch.stencil, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : batch.effect == RaiseStencil ? GL_INCR : GL_DECR);
+}
+
+} // namespace
+
+Renderer::Renderer()
+    : _program(glCreateProgram())
+    , _white(upload({1, 1, {255, 255, 255, 255}, true}))
+{
+    attachShader(_program, GL_VERTEX_SHADER, VERTEX_SHADER);
+    attachShader(_program, GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
+    glLinkProgram(_program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(_program, GL_LINK_STATUS, &linked);
+    if (!linked)
+        logError("the graphics driver does not take the game's shaders");
+    glUseProgram(_program);
+
+    glGenBuffers(1, &_buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+    describeAttribute(_program, "position", 2, GL_FLOAT, offsetof(DrawList::Vertex, position));
+    describeAttribute(_program, "uv", 2, GL_FLOAT, offsetof(DrawList::Vertex, uv));
+    describeAttribute(_program, "color", 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, color));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(0, 0, 0, 1);
+}
+
+Renderer::~Renderer()
+{
+    for (const auto& [texture, loaded] : _loaded)
+        glDeleteTextures(1, &loaded.handle);
+    glDeleteTextures(1, &_white.handle);
+    glDeleteBuffers(1, &_buffer);
+    glDeleteProgram(_program);
+}
+
+Renderer::Loaded Renderer::upload(const Image& image)
+{
+    Loaded loaded{0, image.pixels.size(), image.opaque};
+    glGenTextures(1, &loaded.handle);
+    glBindTexture(GL_TEXTURE_2D, loaded.handle);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    return loaded;
+}
+
+const Renderer::Loaded& Renderer::load(const std::shared_ptr<Texture>& texture)
+{
+    if (!texture)
+        return _white;
+    auto [entry, isNew] = _loaded.try_emplace(texture);
+    if (isNew) {
+        auto image = texture->takeImage();
+        if (!image)
+            reportResourceError(texture->name(), "cannot be decoded");
+        entry->second = upload(image ? std::move(*image) : Image{1, 1, {0, 0, 0, 0}});
+    }
+    entry->second.lastFrame = _frame;
+    return entry->second;
+}
+
+void Renderer::draw(const DrawList& list, const Viewport& viewport)
+{
+    ++_frame;
+    dropSpareTextures();
+    const Rect area = viewport.area();
+    glViewport(area.x, area.y, area.width, area.height);
+    glUniform2f(glGetUniformLocation(_program, "designSize"), viewport.design.width, viewport.design.height);
+    const bool clips =
+        std::ranges::any_of(list.batches(), [](const auto& b) { return b.effect != DrawList::Effect::Paint; });
+    glClear(GL_COLOR_BUFFER_BIT | (clips ? GL_STENCIL_BUFFER_BIT : 0));
+    glBufferData(GL_ARRAY_BUFFER, list.vertices().size() * sizeof(DrawList::Vertex), list.vertices().data(),
+                 GL_STREAM_DRAW);
+    for (const auto& batch : list.batches()) {
+        const Loaded& loaded = load(batch.texture);
+        glBindTexture(GL_TEXTURE_2D, loaded.handle);
+        setEnabled(GL_BLEND, batch.translucent || !loaded.opaque);
+        applyStencil(batch);
+        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    }
+    applyStencil({});
+}
+
+void Renderer::dropSpareTextures()
+{
+    std::vector<decltype(_loaded)::iterator> spares;
+    for (auto entry = _loaded.begin(); entry != _loaded.end(); ++entry) {
+        if (entry->first.use_count() == 1)
+            spares.push_back(entry);
+    }
+    std::ranges::sort(spares, std::greater{}, [](auto entry) { return entry->second.lastFrame; });
+    std::size_t bytes = 0;
+    for (const auto entry : spares) {
+        if ((bytes += entry->second.bytes) <= SPARE_BUDGET)
+            continue;
+        glDeleteTextures(1, &entry->second.handle);
+        _loaded.erase(entry);
+    }
+}
+
+Image Renderer::readPixels(const Viewport& viewport) const
+{
+    const Rect area = viewport.area();
+    Image image{static_cast<int>(area.width), static_cast<int>(area.height), {}, true};
+    const std::size_t pitch = std::size_t{4} * image.width;
+    std::vector<std::uint8_t> bottomUp(pitch * image.height);
+    glReadPixels(area.x, area.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    for (auto row = bottomUp.end(); row != bottomUp.begin(); row -= pitch)
+        image.pixels.insert(image.pixels.end(), row - pitch, row);
+    for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4)
+        image.pixels[alpha] = 255;
+    return image;
+}
+
+std::size_t Renderer::loadedBytes() const
+{
+    std::size_t bytes = 0;
+    for (const auto& [texture, loaded] : _loaded)
+        bytes += loaded.bytes;
+    return bytes;
+}
+
+} // namespace Engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Engine/Rendering/DrawList.h"
+#include "Engine/Rendering/Image.h"
+#include "Engine/Rendering/Viewport.h"
+
+#include <unordered_map>
+
+namespace Engine {
+
+/// Draws lists with OpenGL ES 2. Its context must be current for the whole of its life.
+class Renderer {
+public:
+    /// Textures that no node uses stay loaded up to this many bytes, the most recently drawn first.
+    static constexpr std::size_t SPARE_BUDGET = 32 << 20;
+
+    Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    void draw(const DrawList& list, const Viewport& viewport);
+    /// The design area of the frame just drawn.
+    Image readPixels(const Viewport& viewport) const;
+    std::size_t loadedBytes() const;
+
+private:
+    struct Loaded {
+        unsigned handle = 0;
+        std::size_t bytes = 0;
+        bool opaque = false;
+        long lastFrame = 0;
+    };
+
+    static Loaded upload(const Image& image);
+    const Loaded& load(const std::shared_ptr<Texture>& texture);
+    void dropSpareTextures();
+
+    unsigned _program = 0;
+    unsigned _buffer = 0;
+    Loaded _white;
+    std::unordered_map<std::shared_ptr<Texture>, Loaded> _loaded;
+    long _frame = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Engine/Core/Geometry.h"
+#include "Engine/Rendering/Image.h"
+
+#include <functional>
+#include <mutex>
+#include <string>
+
+namespace Engine {
+
+/// A picture that nodes can draw. It knows its size at once, but makes its pixels only when a renderer asks.
+class Texture {
+public:
+    /// Pictures and texts hold this many pixels per design point.
+    static constexpr float DENSITY = 2;
+    using Source = std::function<std::optional<Image>()>;
+
+    Texture(std::string name, Size size, Source source);
+
+    const std::string& name() const { return _name; }
+    /// In design points.
+    Size size() const { return _size; }
+
+    /// Makes the pixels ahead of their use. Safe on any thread if the source is.
+    bool prepare();
+    /// Hands the pixels over; nothing when the source fails.
+    std::optional<Image> takeImage();
+
+private:
+    std::string _name;
+    Size _size;
+    Source _source;
+    std::mutex _mutex;
+    std::optional<Image> _prepared;
+    bool _taken = false;
+};
+
+} // namespace Engine
