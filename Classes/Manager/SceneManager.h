@@ -33,3 +33,10 @@ inline Zelk::Scene* currentSceneLayer()
 {
     return SceneManager::getInstance()->getCurrentLayer();
 }
+
+/// Runs the callback after a delay, unless the current scene has ended by then.
+inline void afterOnScene(float seconds, Callback callback)
+{
+    if (auto* layer = currentSceneLayer())
+        layer->after(seconds, std::move(callback));
+}

@@ -1,0 +1,62 @@
+#include "Classes/Manager/GameManager.h"
+
+#include "Classes/Common/BaseLayer.h"
+#include "Classes/Manager/SceneManager.h"
+
+namespace {
+
+// Both are invisible; the colours only tell the two kinds apart in a debugger.
+constexpr Color SHARED_BLOCK{100, 0, 0, 0};
+constexpr Color STANDALONE_BLOCK{0, 0, 100, 0};
+
+Ptr<Node> addBlock(Color color)
+{
+    auto block = BaseLayer::create(color);
+    block->setContentSize({2000, 2000});
+    block->setPositionX(-500);
+    block->setGlobalZOrder(GameManager::BLOCK_ORDER);
+    if (auto* layer = currentSceneLayer())
+        layer->addChild(block, GameManager::BLOCK_ORDER);
+    return block;
+}
+
+} // namespace
+
+void GameManager::beginIgnoringInteractionEvents()
+{
+    // A block that was left on an earlier scene guards nothing here.
+    if (!_sharedBlock || _sharedBlock->getParent() != currentSceneLayer())
+        _sharedBlock = addBlock(SHARED_BLOCK);
+}
+
+void GameManager::beginIgnoringInteractionEvents(float seconds)
+{
+    beginIgnoringInteractionEvents();
+    afterOnScene(seconds, [this] { endIgnoringInteractionEvents(); });
+}
+
+void GameManager::endIgnoringInteractionEvents()
+{
+    if (const auto block = std::exchange(_sharedBlock, nullptr))
+        block->removeFromParent();
+}
+
+void GameManager::createTouchBlockLayer(float seconds)
+{
+    afterOnScene(seconds, [block = addBlockingLayer()] { block->removeFromParent(); });
+}
+
+Ptr<Node> GameManager::addBlockingLayer()
+{
+    return addBlock(STANDALONE_BLOCK);
+}
+
+void GameManager::setGameSceneTouchEnabled([[maybe_unused]] bool enabled)
+{
+    // WIRE: GameScene::setTouchBlockEnabled(enabled) when the game scene is current.
+}
+
+void GameManager::showTutorialLayer()
+{
+    // WIRE: currentSceneLayer()->addChild(TutorialLayer::create());
+}
