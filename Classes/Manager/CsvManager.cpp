@@ -46,20 +46,22 @@ CsvData* CsvManager::getCsvData(const std::string& fileName)
 
 CsvData* CsvManager::createCsvData(const std::string& fileName)
 {
-    return (_tables[fileName] = CsvData::create(fileName)).get();
+    return (_tables[fileName] = _saved.load(fileName)).get();
 }
 
 void CsvManager::saveAll()
 {
     if (_holds > 0)
         return;
+    SavedTables::Texts texts;
     for (const auto& [name, table] : _tables)
-        table->save();
+        texts[name] = table->toText();
+    _saved.save(std::move(texts));
 }
 
 bool CsvManager::save(const std::string& fileName)
 {
-    getCsvData(fileName)->save();
+    _saved.save({{variantOf(fileName), getCsvData(fileName)->toText()}});
     return true;
 }
 

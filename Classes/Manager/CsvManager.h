@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/Common/CsvData.h"
+#include "Classes/Common/SavedTables.h"
 #include "Classes/Common/Singleton.h"
 
 /// Keeps one table per file for the whole run, and is the only writer of saved tables.
@@ -20,7 +20,7 @@ public:
 
     /// Never null. For the hint and story tables, gives the variant of the device's language.
     CsvData* getCsvData(const std::string& fileName);
-    /// Brings the saved copy of every loaded table up to date.
+    /// Brings the saved copy of every loaded table up to date, all in one step.
     void saveAll();
 
     // The same as on the table of that name. There always is one, so they always give true.
@@ -33,6 +33,7 @@ private:
     CsvData* createCsvData(const std::string& fileName);
     void errorCheck();
 
+    SavedTables _saved;
     std::map<std::string, Ptr<CsvData>> _tables;
     int _holds = 0;
 };

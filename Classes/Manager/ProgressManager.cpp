@@ -75,9 +75,7 @@ void ProgressManager::complateCondition(ConditionType id)
 
 Ptr<Hint> ProgressManager::getHint()
 {
-    auto hints = Hint::createAll();
-    // A final line break in the table reads as a row without an id.
-    std::erase_if(hints, [](const auto& hint) { return hint->getId().empty(); });
+    const auto hints = Hint::createAll();
     for (const auto& hint : hints) {
         if (!isPassedOver(*hint))
             return hint;

@@ -15,8 +15,11 @@ public:
     static std::vector<Ptr<Self>> createAll()
     {
         std::vector<Ptr<Self>> records;
-        for (const auto& id : table()->getValues(CsvConstants::Keys::ID))
-            records.push_back(createWithId(id));
+        for (const auto& id : table()->getValues(CsvConstants::Keys::ID)) {
+            // A final line break in the file reads as a row without an id.
+            if (!id.empty())
+                records.push_back(createWithId(id));
+        }
         return records;
     }
 
