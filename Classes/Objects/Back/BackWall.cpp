@@ -1,0 +1,5 @@
+#include "Classes/Objects/HomeLayer.h"
+
+void HomeLayer::setupBackObjects(Page) { }
+
+void HomeLayer::loadBackWall(Page) { }

@@ -1,0 +1,5 @@
+#include "Classes/Objects/HomeLayer.h"
+
+void HomeLayer::setupFrontObjects(Page) { }
+
+void HomeLayer::loadFrontWall(Page) { }

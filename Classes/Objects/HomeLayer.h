@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Classes/Objects/ObjectLayer.h"
+
+/// The room: four walls, one in sight at a time. Each wall's taps and rules are in its own folder.
+class HomeLayer final : public Creatable<HomeLayer, ObjectLayer> {
+public:
+    static constexpr auto LAYER_NAME = "HomeLayer.csb";
+    enum Wall { FRONT_WALL, RIGHT_WALL, BACK_WALL, LEFT_WALL, WALL_COUNT };
+
+    bool init() override;
+    void loadLayer() override;
+    void loadFusuma() { }
+
+private:
+    void setupFrontObjects(Page wall);
+    void setupRightObjects(Page wall);
+    void setupBackObjects(Page wall);
+    void setupLeftObjects(Page wall);
+
+    void loadFrontWall(Page wall);
+    void loadRightWall(Page wall);
+    void loadBackWall(Page wall);
+    void loadLeftWall(Page wall);
+};

@@ -1,0 +1,53 @@
+#include "Classes/Objects/Locks/LockPanel.h"
+
+#include "Classes/Manager/GameManager.h"
+
+namespace {
+
+/// Tapping through the answer faster than this opens nothing.
+constexpr float SETTLE_SECONDS = 0.3f;
+
+} // namespace
+
+void LockPanel::setupLock(const Rules& rules, int buttonCount)
+{
+    _rules = rules;
+    for (int index = 0; index < buttonCount; ++index)
+        setupButton(part<Button>(std::to_string(index + 1)), index);
+    scheduleUpdate();
+}
+
+void LockPanel::setupButton(Button* button, int index)
+{
+    showState(*button, index);
+    setWidgetEvent(button, [=, this] {
+        if (isComplete(_rules.completes))
+            return;
+        _elapsed = 0;
+        press(index);
+        showState(*button, index);
+        playEffect(Sound::VANITY_BTN);
+    });
+}
+
+void LockPanel::update(float seconds)
+{
+    _elapsed += seconds;
+    const bool matched
+        = showsAnswer() && !isComplete(_rules.completes) && (_rules.needs == ITEM_NONE || isUsed(_rules.needs));
+    const bool succeeds = matched && _elapsed > SETTLE_SECONDS;
+    GameManager::getInstance()->setGameSceneTouchEnabled(!matched || succeeds);
+    if (succeeds) {
+        ignoreInputFor(1);
+        unscheduleUpdate();
+        close();
+    }
+}
+
+void LockPanel::close()
+{
+    complete(_rules.completes);
+    blockInputFor(_rules.blockSeconds);
+    playEffect(Sound::CORRECT);
+    leaveAfter(1);
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+// The four shapes of input. Each takes its data from the lock's own class, `Self`.
+// What the player has set lives in that class for the whole run, so it outlasts the panel, but is never saved.
+
+#include "Classes/Objects/Locks/LockPanel.h"
+
+#include <algorithm>
+#include <array>
+
+/// The states through which a button steps, wrapping from the last to the first.
+struct StateRange {
+    int first, last;
+
+    constexpr int after(int state) const { return state == last ? first : state + 1; }
+};
+
+/// Each button shows its state as one of its pictures "1", "2", …; state 0 shows none.
+template <class Self>
+class BarLock : public StandardView<Self, LockPanel> {
+public:
+    static void reset() { Self::currentBarList = Self::DEFAULT_BAR_LIST; }
+
+private:
+    void setup() override { this->setupLock(Self::RULES, Self::DEFAULT_BAR_LIST.size()); }
+    void press(int index) override { Self::currentBarList[index] = Self::STATES.after(Self::currentBarList[index]); }
+    bool showsAnswer() const override { return Self::currentBarList == Self::CORRECT_BAR_LIST; }
+    void showState(Button& button, int index) const override
+    {
+        button.setTag(Self::currentBarList[index]);
+        for (int state = 1; state <= Self::STATES.last; ++state)
+            button.child(std::to_string(state))->setVisible(state == button.getTag());
+    }
+};
+
+/// Each button's title counts from 0 to 9.
+template <class Self>
+class DigitLock : public StandardView<Self, LockPanel> {
+public:
+    static void reset() { Self::currentPasswords = Self::DEFAULT_PASSWORDS; }
+
+private:
+    void setup() override { this->setupLock(Self::RULES, Self::DEFAULT_PASSWORDS.size()); }
+    void press(int index) override { Self::currentPasswords[index] = StateRange{0, 9}.after(Self::currentPasswords[index]); }
+    bool showsAnswer() const override { return Self::currentPasswords == Self::CORRECT_PASSWORDS; }
+    void showState(Button& button, int index) const override
+    {
+        button.setTag(index + 1);
+        button.setTitleText(std::to_string(Self::currentPasswords[index]));
+    }
+};
+
+/// Each button's title steps through its row of `Self::PATTERN`.
+template <class Self>
+class LetterLock : public StandardView<Self, LockPanel> {
+public:
+    static void reset() { Self::currentPassword = Self::DEFAULT_PASSWORDS; }
+
+    static void setNextString(int index)
+    {
+        const auto& letters = Self::PATTERN[index];
+        Self::currentPassword[index] = letters[(positionOf(index) + 1) % letters.size()];
+    }
+
+private:
+    static int positionOf(int index)
+    {
+        return std::ranges::find(Self::PATTERN[index], Self::currentPassword[index]) - Self::PATTERN[index].begin();
+    }
+
+    void setup() override { this->setupLock(Self::RULES, Self::BUTTOM_NUM); }
+    void press(int index) override { setNextString(index); }
+    bool showsAnswer() const override { return Self::currentPassword == Self::CORRECT_PASSWORDS; }
+    void showState(Button& button, int index) const override
+    {
+        button.setTag(positionOf(index));
+        button.setTitleText(std::string(Self::currentPassword[index]));
+    }
+};
+
+/// Plain buttons, of which the last presses count. Each opening of the panel starts with none.
+template <class Self>
+class SequenceLock : public StandardView<Self, LockPanel> {
+    void setup() override { this->setupLock(Self::RULES, Self::BUTTON_COUNT); }
+    void showState(Button& button, int index) const override { button.setTag(index + 1); }
+    bool showsAnswer() const override { return std::ranges::equal(_presses, Self::CORRECT_ARRAY); }
+    void press(int index) override
+    {
+        std::shift_left(_presses.begin(), _presses.end(), 1);
+        _presses.back() = index + 1;
+    }
+
+    std::vector<int> _presses = std::vector<int>(Self::CORRECT_ARRAY.size());
+};

@@ -1,0 +1,5 @@
+#include "Classes/Objects/HomeLayer.h"
+
+void HomeLayer::setupRightObjects(Page) { }
+
+void HomeLayer::loadRightWall(Page) { }
