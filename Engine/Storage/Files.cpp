@@ -47,4 +47,9 @@ std::optional<std::string> Files::readResource(const std::string& name) const
     return content;
 }
 
+std::filesystem::path executableFolder()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
 } // namespace Engine

@@ -33,4 +33,7 @@ private:
     mutable std::unordered_map<std::string, std::filesystem::path> _found;
 };
 
+/// The folder of the running program.
+std::filesystem::path executableFolder();
+
 } // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Classes/Common/Rules.h"
+#include "Tools/Stage/Script.h"
+
+#include <gmock/gmock.h>
+
+using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::Not;
+
+/// The real game, freshly launched on an empty folder and played by touch.
+class GameTest : public testing::Test {
+protected:
+    /// Runs stage commands, one per line.
+    void run(const std::string& script);
+
+    /// Sets the tables as if the game had been played that far.
+    void completed(std::initializer_list<ConditionType> conditions);
+    void holding(std::initializer_list<ItemType> items);
+    void used(std::initializer_list<ItemType> items);
+
+    /// Taps, and waits until input is free again.
+    void press(const std::string& path);
+    /// Gives the item if it is not held, and selects it by a tap on its slot.
+    void select(ItemType item);
+
+    /// Visible with its ancestors, and not transparent.
+    bool shows(const std::string& path) const;
+    std::string topView() const { return stage.views().back(); }
+    /// The effects played since the last call.
+    std::vector<std::string> effects();
+
+    Stage stage;
+};
+
+/// A file or folder of the project's sources.
+std::filesystem::path sourcePath(const std::string& relative);

@@ -1,0 +1,3 @@
+#include "Tools/Stage/Screens/Screens.h"
+
+void Screens::addGadgets(Table&) { }

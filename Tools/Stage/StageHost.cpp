@@ -1,0 +1,86 @@
+#include "Tools/Stage/StageHost.h"
+
+#include "Classes/Platform/AppDelegate.h"
+#include "Engine/Storage/Files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path makeTemporaryFolder()
+{
+    // In memory where there is such a place: the game syncs every save, and a run saves thousands of times.
+    const fs::path memory = "/dev/shm";
+    for (const auto& parent : {memory, fs::temp_directory_path()}) {
+        if (std::string name = parent / "lumbervale-XXXXXX"; mkdtemp(name.data()))
+            return name;
+    }
+    throw std::runtime_error("cannot make a temporary folder");
+}
+
+} // namespace
+
+StageHost::StageHost(StageOptions stageOptions)
+    : options(std::move(stageOptions))
+    , _ownsData(options.data.empty())
+    , _random(options.seed)
+{
+    if (_ownsData)
+        options.data = makeTemporaryFolder();
+}
+
+StageHost::~StageHost()
+{
+    std::error_code harmless;
+    if (_ownsData)
+        fs::remove_all(options.data, harmless);
+}
+
+fs::path StageHost::assetFolder() const
+{
+    return Engine::executableFolder();
+}
+
+std::chrono::system_clock::time_point StageHost::now() const
+{
+    using namespace std::chrono;
+    constexpr auto CHRISTMAS_EVE = sys_days(2025y / December / 24) + 20h;
+    return CHRISTMAS_EVE + duration_cast<system_clock::duration>(duration<double>(time));
+}
+
+void StageHost::showMessageBox(const std::string& title, const std::string& message)
+{
+    calls.push_back({"messageBox", {title, message}});
+}
+
+void StageHost::startTextInput(const Engine::Rect& field)
+{
+    if (options.window)
+        window().startTextInput(field);
+}
+
+bool StageHost::call(const std::string& method, const std::string&, const std::vector<Argument>& arguments)
+{
+    calls.push_back({method, arguments});
+    return std::ranges::count(affirmed, method) > 0;
+}
+
+Engine::Window& StageHost::window()
+{
+    using enum Engine::Window::Kind;
+    if (!_window)
+        _window.emplace(AppDelegate::TITLE, AppDelegate::DESIGN_SIZE, AppDelegate().surfaceAttributes(),
+                        options.window ? OnScreen : Offscreen);
+    return *_window;
+}
+
+void StageHost::playMusic(const fs::path& file, bool loop)
+{
+    music = file.filename();
+    musicLoops = loop;
+}
+
+void StageHost::playEffect(const fs::path& file, float volume)
+{
+    effects.push_back({file.filename(), volume, time});
+}
