@@ -2,6 +2,7 @@
 
 #include "Classes/Common/BaseLayer.h"
 #include "Classes/Manager/SceneManager.h"
+#include "Classes/Scenes/GameScene.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ Ptr<Node> GameManager::addBlockingLayer()
 
 void GameManager::setGameSceneTouchEnabled([[maybe_unused]] bool enabled)
 {
-    // WIRE: GameScene::setTouchBlockEnabled(enabled) when the game scene is current.
+    if (auto* game = GameScene::current())
+        game->setTouchBlockEnabled(enabled);
 }
 
 void GameManager::showTutorialLayer()

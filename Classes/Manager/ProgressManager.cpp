@@ -1,6 +1,7 @@
 #include "Classes/Manager/ProgressManager.h"
 
 #include "Classes/Manager/DataManager.h"
+#include "Classes/Objects/Locks/Locks.h"
 #include "Classes/Records/Item.h"
 
 namespace {
@@ -96,7 +97,7 @@ void ProgressManager::resetAllData()
     _fusumaFlags = {};
     DataManager::getInstance()->saveTime(0);
     DataManager::getInstance()->saveTouchCount(0);
-    // WIRE: Locks::resetAll();
+    Locks::resetAll();
     resetEveryRow<Hint>();
     resetEveryRow<Item>();
     resetEveryRow<Condition>();
@@ -108,7 +109,7 @@ void ProgressManager::resetAllData()
 void ProgressManager::resetGingerBread()
 {
     _fusumaFlags = {};
-    // WIRE: Locks::resetSecondRound();
+    Locks::resetSecondRound();
     resetSecondRoundRows<Item>();
     resetSecondRoundRows<Condition>();
     CsvManager::getInstance()->saveAll();
