@@ -4,22 +4,7 @@
 #include "Classes/Manager/SceneManager.h"
 #include "Classes/Platform/NativeLauncher.h"
 #include "Classes/Scenes/GameScene.h"
-
-// WIRE: include "Classes/Scenes/ItemListLayer.h" in place of this, and ask the game scene for its bar below.
-// clang-format off
-class PendingBar {
-public:
-    void addItem(ItemType, bool) { }
-    void removeItem(ItemType, bool) { }
-    int getCurrentItemCount() { return 0; }
-    ItemType getCurrentItemType() { return ITEM_NONE; }
-    Point getItemPosition(ItemType) { return {}; }
-    void loadTexture() { }
-    void setVisible(ItemType, bool) { }
-    void showItemViewLayer(ItemType) { }
-    void closeItemViewLayer() { }
-};
-// clang-format on
+#include "Classes/Scenes/ItemListLayer.h"
 
 namespace {
 
@@ -74,12 +59,13 @@ std::string ItemManager::getItemFileName(ItemType id)
 
 ItemListLayer* ItemManager::getItemListLayer() const
 {
-    return nullptr; // WIRE: the game scene's getItemListLayer()
+    const auto* game = GameScene::current();
+    return game ? game->getItemListLayer() : nullptr;
 }
 
 void ItemManager::addItem(ItemType id)
 {
-    if (auto* bar = static_cast<PendingBar*>(nullptr)) {
+    if (auto* bar = getItemListLayer()) {
         bar->addItem(id, true);
         NativeLauncher::vibration();
     }
@@ -87,54 +73,54 @@ void ItemManager::addItem(ItemType id)
 
 void ItemManager::removeItem(ItemType id)
 {
-    if (auto* bar = static_cast<PendingBar*>(nullptr))
+    if (auto* bar = getItemListLayer())
         bar->removeItem(id, true);
 }
 
 void ItemManager::removeForItemListLayer(ItemType id)
 {
-    if (auto* bar = static_cast<PendingBar*>(nullptr))
+    if (auto* bar = getItemListLayer())
         bar->removeItem(id, false);
 }
 
 int ItemManager::getCurrentItemCount() const
 {
-    auto* bar = static_cast<PendingBar*>(nullptr);
+    auto* bar = getItemListLayer();
     return bar ? bar->getCurrentItemCount() : 0;
 }
 
 ItemType ItemManager::getCurrentItemType() const
 {
-    auto* bar = static_cast<PendingBar*>(nullptr);
+    auto* bar = getItemListLayer();
     return bar ? bar->getCurrentItemType() : ITEM_NONE;
 }
 
 Point ItemManager::getItemPosition(ItemType id) const
 {
-    auto* bar = static_cast<PendingBar*>(nullptr);
+    auto* bar = getItemListLayer();
     return bar ? bar->getItemPosition(id) : Point{};
 }
 
 void ItemManager::loadTexture()
 {
-    if (auto* bar = static_cast<PendingBar*>(nullptr))
+    if (auto* bar = getItemListLayer())
         bar->loadTexture();
 }
 
 void ItemManager::setVisible(ItemType id, bool visible)
 {
-    if (auto* bar = static_cast<PendingBar*>(nullptr))
+    if (auto* bar = getItemListLayer())
         bar->setVisible(id, visible);
 }
 
 void ItemManager::showItemViewLayer(ItemType id)
 {
-    if (auto* bar = static_cast<PendingBar*>(nullptr))
+    if (auto* bar = getItemListLayer())
         bar->showItemViewLayer(id);
 }
 
 void ItemManager::closeItemViewLayer()
 {
-    if (auto* bar = static_cast<PendingBar*>(nullptr))
+    if (auto* bar = getItemListLayer())
         bar->closeItemViewLayer();
 }

@@ -19,9 +19,10 @@ constexpr float PICK_UP_SECONDS = 0.2f;
 void showFullBarDialog()
 {
     namespace Message = MessageConstants::FrameLayer;
-    FrameLayer::showInDeviceLanguage(FrameLayer::FrameType::Ok,
-                                     {.ja = Message::ITEM_MAX, .en = Message::EN_ITEM_MAX, .ko = "아이템이 가득 찼습니다."},
-                                     FrameLayer::fileName::WARNING);
+    FrameLayer::showInDeviceLanguage(
+        FrameLayer::FrameType::Ok,
+        {.ja = Message::ITEM_MAX, .en = Message::EN_ITEM_MAX, .ko = "아이템이 가득 찼습니다."},
+        FrameLayer::fileName::WARNING);
 }
 
 void takeAway(Widget* spot, Callback then)

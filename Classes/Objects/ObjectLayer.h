@@ -33,7 +33,8 @@ public:
     void touchEnded(Point location) override { ObjectLayer::touch(location); }
 
     /// Makes the widget a pick-up spot, shown while the item is not got.
-    void setItemEvent(ItemType item, Widget* spot, ItemType required = ITEM_NONE, Callback callback = [] {});
+    void setItemEvent(
+        ItemType item, Widget* spot, ItemType required = ITEM_NONE, Callback callback = [] {});
     /// Makes the widget a gingerbread man's spot, shown in the second round until he is found.
     void setBonusGameItem(ItemType location, Widget* spot);
     void touchBlock(float seconds) { blockInputFor(seconds); }

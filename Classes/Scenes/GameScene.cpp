@@ -223,7 +223,8 @@ void GameScene::setWidgetEvent(Widget* button, Callback callback)
 void GameScene::showFrameLayer(const std::string& text, Callback callback)
 {
     after(1, [text, callback] {
-        FrameLayer::createWithText(FrameLayer::FrameType::Ok, text, FrameLayer::fileName::HINT)->setTouchEvent(callback);
+        FrameLayer::createWithText(FrameLayer::FrameType::Ok, text, FrameLayer::fileName::HINT)
+            ->setTouchEvent(callback);
     });
 }
 

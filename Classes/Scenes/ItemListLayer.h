@@ -11,7 +11,10 @@ public:
     static constexpr int SLOT_COUNT = 6;
 
     bool init() override;
-    bool onTouchBegan(const Touch& touch) override { return isVisibleWithAncestors() && BaseLayer::onTouchBegan(touch); }
+    bool onTouchBegan(const Touch& touch) override
+    {
+        return isVisibleWithAncestors() && BaseLayer::onTouchBegan(touch);
+    }
 
     /// Marks the item got, saves, and puts it into the first empty slot. With `show`, its close-up opens.
     void addItem(ItemType item, bool show);

@@ -86,7 +86,8 @@ Window::Window(const std::string& title, Size size, const SurfaceAttributes& att
         size = fitOnDisplay(size);
         flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     }
-    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+    _window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
     if (!_context) {
         const std::string reason = SDL_GetError();
@@ -136,7 +137,8 @@ bool Window::handle(const SDL_Event& event, Application& application)
     if (event.type == SDL_WINDOWEVENT) {
         _exposed = true;
         const auto change = event.window.event;
-        if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED)
+        if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_RESTORED
+            || change == SDL_WINDOWEVENT_MAXIMIZED)
             setInBackground(change == SDL_WINDOWEVENT_MINIMIZED, application);
     }
     handlePointer(event);
@@ -161,7 +163,8 @@ void Window::handlePointer(const SDL_Event& event)
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
-            send(event.button.state ? TouchPhase::Began : TouchPhase::Ended, MOUSE_FINGER, event.button.x, event.button.y);
+            send(event.button.state ? TouchPhase::Began : TouchPhase::Ended, MOUSE_FINGER, event.button.x,
+                 event.button.y);
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.state & SDL_BUTTON_LMASK)
@@ -227,8 +230,8 @@ void Window::startTextInput(const Rect& field)
 {
     const Viewport viewport = windowViewport();
     const Point corner = viewport.toSurface({field.x, field.y + field.height});
-    SDL_Rect place{static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(field.width * viewport.scale()),
-                   static_cast<int>(field.height * viewport.scale())};
+    SDL_Rect place{static_cast<int>(corner.x), static_cast<int>(corner.y),
+                   static_cast<int>(field.width * viewport.scale()), static_cast<int>(field.height * viewport.scale())};
     SDL_SetTextInputRect(&place);
     SDL_StartTextInput();
 }

@@ -206,8 +206,9 @@ Widget* Stage::slot(int number) const
 {
     namespace Layout = Constants::ItemListLayer;
     auto* game = GameScene::current();
-    return game ? game->getItemListLayer()->child(Layout::NAME)->child(Layout::ITEMLIST)->child<Widget>(Layout::ITEM(number))
-                : nullptr;
+    return game
+        ? game->getItemListLayer()->child(Layout::NAME)->child(Layout::ITEMLIST)->child<Widget>(Layout::ITEM(number))
+        : nullptr;
 }
 
 std::vector<int> Stage::bar() const

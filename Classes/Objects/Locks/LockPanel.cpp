@@ -33,8 +33,8 @@ void LockPanel::setupButton(Button* button, int index)
 void LockPanel::update(float seconds)
 {
     _elapsed += seconds;
-    const bool matched
-        = showsAnswer() && !isComplete(_rules.completes) && (_rules.needs == ITEM_NONE || isUsed(_rules.needs));
+    const bool matched =
+        showsAnswer() && !isComplete(_rules.completes) && (_rules.needs == ITEM_NONE || isUsed(_rules.needs));
     const bool succeeds = matched && _elapsed > SETTLE_SECONDS;
     GameManager::getInstance()->setGameSceneTouchEnabled(!matched || succeeds);
     if (succeeds) {

@@ -41,7 +41,10 @@ public:
 
 private:
     void setup() override { this->setupLock(Self::RULES, Self::DEFAULT_PASSWORDS.size()); }
-    void press(int index) override { Self::currentPasswords[index] = StateRange{0, 9}.after(Self::currentPasswords[index]); }
+    void press(int index) override
+    {
+        Self::currentPasswords[index] = StateRange{0, 9}.after(Self::currentPasswords[index]);
+    }
     bool showsAnswer() const override { return Self::currentPasswords == Self::CORRECT_PASSWORDS; }
     void showState(Button& button, int index) const override
     {

@@ -21,8 +21,11 @@ const Table& all()
 void addScenes(Table& table)
 {
     using enum SceneManager::SceneType;
-    const std::map<std::string, SceneManager::SceneType> scenes{
-        {"TitleScene", Title}, {"GameScene", Game}, {"ClearScene", Clear}, {"CreditScene", Credit}, {"SplashScene", Splash}};
+    const std::map<std::string, SceneManager::SceneType> scenes{{"TitleScene", Title},
+                                                                {"GameScene", Game},
+                                                                {"ClearScene", Clear},
+                                                                {"CreditScene", Credit},
+                                                                {"SplashScene", Splash}};
     for (const auto& scene : scenes)
         table[scene.first] = {[type = scene.second](int) { SceneManager::getInstance()->sceneWithFade(type); }, false};
     // The room is always there.
@@ -33,8 +36,8 @@ void addLocks(Table& table)
 {
     addViews<FireplaceBlackInput, FireplaceBlackInput2, DoorInput, ToasterDrawerInputTop, ToasterDrawerInputCenter,
              ToasterDrawerInputBottom, ToasterDrawerInputCenter2, ToasterDrawerInputBottom2, LampInput,
-             RefrigeratorDoorInput, RefrigeratorTopInput, RefrigeratorBottomInput, TvDrawerInputTop, TvDrawerInputCenter,
-             TvDrawerInputBottom, TvDrawerInputCenter2>(table);
+             RefrigeratorDoorInput, RefrigeratorTopInput, RefrigeratorBottomInput, TvDrawerInputTop,
+             TvDrawerInputCenter, TvDrawerInputBottom, TvDrawerInputCenter2>(table);
 }
 
 } // namespace Screens

@@ -29,7 +29,9 @@ void addViews(Table& table)
 template <class... Overlays>
 void addOverlays(Table& table)
 {
-    (table.emplace(classNameOf(typeid(Overlays)), Screen{[](int) { currentSceneLayer()->addChild(Overlays::create()); }}), ...);
+    (table.emplace(classNameOf(typeid(Overlays)),
+                   Screen{[](int) { currentSceneLayer()->addChild(Overlays::create()); }}),
+     ...);
 }
 
 void addScenes(Table& table);
