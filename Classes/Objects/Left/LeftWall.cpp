@@ -1,5 +1,35 @@
 #include "Classes/Objects/HomeLayer.h"
+#include "Classes/Objects/Left/Corn.h"
+#include "Classes/Objects/Left/FireplaceWhite.h"
+#include "Classes/Objects/Left/RefrigeratorDoor.h"
+#include "Classes/Objects/Left/Reindeer.h"
+#include "Classes/Objects/Left/ReindeerView.h"
+#include "Classes/Objects/Left/SocksBlue.h"
 
-void HomeLayer::setupLeftObjects(Page) { }
+void HomeLayer::setupLeftObjects(Page wall)
+{
+    wall.onTap(Name::LEFT, [wall] {
+        if (wall.isShown(Name::ESCAPE))
+            showNextLayer(Reindeer::create());
+        else
+            showNextLayer(ReindeerView::create());
+    });
+    wall.opens<RefrigeratorDoor>(Name::DOOR);
+    wall.opens<FireplaceWhite>(Name::FIREPLACE);
+}
 
-void HomeLayer::loadLeftWall(Page) { }
+void HomeLayer::loadLeftWall(Page wall)
+{
+    Corn::showScrews(wall);
+    wall.showIf(Name::CORN, isUsed(ITEM_DRIVER));
+    wall.showIf(Name::GIRL, isUsed(ITEM_RECORDER));
+    wall.showIf(Name::DEER, Reindeer::isHome());
+    wall.showIf("prize", !isGot(ITEM_STAR));
+    wall.showIf(Name::BONUS, Reindeer::hasRider());
+    wall.showIf(Name::ESCAPE, isSecondRound());
+    wall.showIf(Name::BOARD, isSecondRound() && !isUsed(ITEM_GUN));
+
+    FireplaceWhite::showFireAndMantel(wall);
+    wall.showIf(Name::WOOD, !isUsed(ITEM_PET_BOTTLE));
+    wall.showIf("stocking", SocksBlue::isHanging());
+}

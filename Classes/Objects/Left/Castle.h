@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Classes/Objects/Left/Reindeer.h"
+
+/// The toy castle inside the play hut.
+class Castle final : public StandardView<Castle> {
+public:
+    static constexpr auto LAYER_NAME = "Castle.csb";
+
+    void loadLayer() override
+    {
+        showIf(Name::DEER, Reindeer::isHome());
+        showIf(Name::STAR, !isGot(ITEM_STAR));
+    }
+
+private:
+    void setup() override { opens<Reindeer>(Name::DEER); }
+};

@@ -1,0 +1,42 @@
+#include "Classes/Objects/Left/FireplaceWhite.h"
+
+#include "Classes/Objects/Left/SocksBlue.h"
+#include "Engine/Particles/ParticleSystem.h"
+
+using namespace Actions;
+
+void FireplaceWhite::showFireAndMantel(const Page& picture)
+{
+    const bool santaGotUp = isUsed(ITEM_ENERGY_DRINK);
+    picture.showIf(Name::PARTICLE, !isUsed(ITEM_PET_BOTTLE));
+    picture.showIf(Name::SOCKS, santaGotUp && !isSecondRound());
+    picture.showIf(Name::NONE, !santaGotUp);
+}
+
+void FireplaceWhite::setup()
+{
+    opens<SocksBlue>(Name::BONUS);
+    onTap(Name::WOOD, [this] {
+        if (isSelected(ITEM_PET_BOTTLE) && isComplete(BOTTLE_OPENED))
+            douse();
+    });
+}
+
+void FireplaceWhite::loadLayer()
+{
+    showFireAndMantel(*this);
+    opaqueIf(Name::WOOD, !isUsed(ITEM_PET_BOTTLE));
+    showIf(Name::BONUS, SocksBlue::isHanging());
+}
+
+/// Santa's boots are drawn with the wood, so he falls under cover of the dark.
+void FireplaceWhite::douse()
+{
+    useItem(ITEM_PET_BOTTLE);
+    playEffect(Sound::FUSE);
+    ignoreInputFor(6);
+    part<Engine::ParticleSystem>(Name::PARTICLE)->stopSystem();
+    playEffectAfter(3, Sound::FALL_OBJ);
+    animate(Name::WOOD, delay(3), fadeOut(0.5f));
+    animate(Name::BLACK, delay(2), fadeIn(0.5f), delay(3), fadeOut(0.5f));
+}

@@ -1,0 +1,35 @@
+#include "Classes/Objects/Left/Reindeer.h"
+
+using namespace Actions;
+
+void Reindeer::setup()
+{
+    setItemEvent(ITEM_STAR, part(Name::STAR));
+    setBonusGameItem(GINGER_ON_REINDEER, part(Name::BONUS));
+    onTap([this] {
+        if (isSelected(ITEM_GUN) && isUsed(ITEM_CORK))
+            shoot();
+    });
+}
+
+void Reindeer::loadLayer()
+{
+    showIf(Name::OBJ, !isHome());
+    showIf(Name::DEER, isHome());
+    showIf(Name::BONUS, hasRider());
+}
+
+/// The reindeer does not come at once: the room lets it in while the player looks elsewhere.
+void Reindeer::shoot()
+{
+    constexpr Point BULLS_EYE{288.5f, 620};
+    constexpr float FLIGHT_SECONDS = 1.5f;
+
+    ignoreInputFor(3);
+    useItem(ITEM_GUN);
+    playEffect(Sound::CRACKER);
+    playEffectAfter(3, Sound::GREATE);
+    opaqueIf(Name::ACTION_, true);
+    animate(Name::ACTION_, spawn(scaleTo(FLIGHT_SECONDS, 0.1f), moveTo(FLIGHT_SECONDS, BULLS_EYE)), fadeOut(0.2f));
+    animate(Name::OBJ, delay(2), fadeOut(1));
+}
