@@ -11,6 +11,8 @@ public:
     bool init() override;
     void loadLayer() override;
     void loadFusuma() { }
+    /// Flashes the tree's lights on the back wall, over and over.
+    void action();
 
 private:
     void setupFrontObjects(Page wall);
@@ -22,4 +24,6 @@ private:
     void loadRightWall(Page wall);
     void loadBackWall(Page wall);
     void loadLeftWall(Page wall);
+
+    bool _lightsFlashing = false;
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Classes/Objects/Back/Cannon.h"
+
+/// The cannon and the party ball that it aims at. The burst ball drops a coin.
+class CannonView final : public StandardView<CannonView> {
+public:
+    static constexpr auto LAYER_NAME = "CannonView.csb";
+
+    void loadLayer() override
+    {
+        Cannon::showState(*this);
+        showIf(Name::COIN, isComplete(CANNON_FIRED) && !isGot(ITEM_CANNON_COIN));
+    }
+
+private:
+    void setup() override
+    {
+        opens<Cannon>(Name::CANNON);
+        setItemEvent(ITEM_CANNON_COIN, part(Name::COIN));
+    }
+};
