@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Classes/Common/BaseLayer.h"
 #include "Classes/Common/Singleton.h"
 
 /// The one way to the memo pad.
 class MemoManager final : public Singleton<MemoManager> {
 public:
-    void show() { }
+    /// Slides in the current scene's pad, which is made on first use. Does nothing while memos are off.
+    void show() const;
     void close() { }
 
     bool isEnabled = false;

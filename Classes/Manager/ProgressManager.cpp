@@ -1,8 +1,10 @@
 #include "Classes/Manager/ProgressManager.h"
 
 #include "Classes/Manager/DataManager.h"
+#include "Classes/Manager/SceneManager.h"
 #include "Classes/Objects/Locks/Locks.h"
 #include "Classes/Records/Item.h"
+#include "Classes/Scenes/HintViewLayer.h"
 
 namespace {
 
@@ -88,7 +90,8 @@ void ProgressManager::provideIncentive()
 {
     const auto hint = getHint();
     hint->releaseHint();
-    // WIRE: currentSceneLayer()->addChild(HintViewLayer::create(hint), 120);
+    if (auto* layer = currentSceneLayer())
+        layer->addChild(HintViewLayer::create(hint.get()), HintViewLayer::Z_ORDER);
     CsvManager::getInstance()->saveAll();
 }
 

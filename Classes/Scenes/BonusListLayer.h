@@ -1,28 +1,28 @@
 #pragma once
 
 #include "Classes/Common/BaseLayer.h"
-#include "Classes/Common/Rules.h"
-#include "Classes/Manager/ItemManager.h"
-#include "Classes/Records/Item.h"
+#include "Classes/Constants/Ids.h"
 
-/// The counter of the gingerbread hunt, in the header.
+/// The counter of the gingerbread hunt, in the header. The last find ends the game.
 class BonusListLayer final : public Creatable<BonusListLayer, BaseLayer> {
 public:
     using LocationType = ItemType;
+    static constexpr int TARGET = 8;
 
-    bool init() override { return true; }
-
-    void addGinger(LocationType location)
+    bool init() override;
+    bool onTouchBegan(const Touch& touch) override
     {
-        ItemManager::getInstance()->getItem(location)->obtainItem();
-        ItemManager::getInstance()->getItem(location)->use();
+        return isVisibleWithAncestors() && BaseLayer::onTouchBegan(touch);
     }
 
-    static int getGingerCount()
-    {
-        int count = 0;
-        for (int id = GINGER_IN_FIREPLACE; id <= GINGER_ON_TRAIN; ++id)
-            count += isGot(static_cast<ItemType>(id));
-        return count;
-    }
+    /// Records and saves a find, and shows the man large.
+    void addGinger(LocationType location);
+    /// Reads the item table, so it needs no counter on screen.
+    static int getGingerCount();
+
+private:
+    void showCount();
+    static void endHunt();
+
+    ImageView* _number = nullptr;
 };

@@ -2,10 +2,13 @@
 
 #include "Classes/Common/Rules.h"
 #include "Classes/Constants/Constants.h"
+#include "Classes/Items/ItemViewLayer.h"
 #include "Classes/Manager/CsvManager.h"
 #include "Classes/Manager/ItemManager.h"
+#include "Classes/Manager/SceneManager.h"
 #include "Classes/Manager/SoundManager.h"
 #include "Classes/Records/Item.h"
+#include "Classes/Scenes/MenuLayer.h"
 
 namespace {
 
@@ -13,6 +16,14 @@ namespace Layout = Constants::ItemListLayer;
 
 constexpr std::uint8_t UNSELECTED = 64;
 constexpr int LAST_CARRIED_ID = 1099;
+
+/// The bar knows its close-up by this name: a reference would keep the view alive, and the item-view flag set.
+constexpr auto OWN_VIEW = "ItemViewLayer";
+
+ItemViewLayer* ownView()
+{
+    return dynamic_cast<ItemViewLayer*>(currentSceneLayer()->findChild(OWN_VIEW));
+}
 
 } // namespace
 
@@ -42,6 +53,7 @@ bool ItemListLayer::init()
         });
     }
     _menu = list->child<Widget>(Layout::MENU);
+    setWidgetEvent(_menu, [] { currentSceneLayer()->addChild(MenuLayer::create()); });
 
     for (int id = ITEM_BANK; id <= LAST_CARRIED_ID; ++id) {
         if (const auto item = static_cast<ItemType>(id); isGot(item) && !isUsed(item)) {
@@ -67,7 +79,7 @@ void ItemListLayer::addItem(ItemType item, bool show)
         return;
     empty->hold(item);
     empty->picture->setOpacity(UNSELECTED);
-    if (show) {
+    if (show && !GameManager::getInstance()->isItemViewLayer()) {
         showItemViewLayer(item);
         playEffect(Sound::ITEM_GET);
     }
@@ -90,11 +102,35 @@ void ItemListLayer::removeItem(ItemType item, bool use)
 void ItemListLayer::showButton(const Slot& slot)
 {
     if (slot.picture->getOpacity() == OPAQUE)
-        return showItemViewLayer(_selected = slot.item());
+        return showSelected(slot.item());
     for (const auto& other : _slots)
         other.picture->setOpacity(&other == &slot ? OPAQUE : UNSELECTED);
     playEffect(Sound::YES_BTN, 0.5f);
     _selected = slot.item();
+}
+
+void ItemListLayer::showSelected(ItemType item)
+{
+    if (!GameManager::getInstance()->isItemViewLayer())
+        return showItemViewLayer(_selected = item);
+    if (auto* view = ownView(); view && view->getItemType() != _selected) {
+        blockInputFor(0.5f);
+        view->close();
+        after(0.2f, [this, item] { showItemViewLayer(_selected = item); });
+    }
+}
+
+void ItemListLayer::showItemViewLayer(ItemType item)
+{
+    const auto view = ItemViewLayer::createWithItemType(item);
+    view->setName(OWN_VIEW);
+    currentSceneLayer()->addChild(view);
+}
+
+void ItemListLayer::closeItemViewLayer()
+{
+    if (auto* view = ownView())
+        view->close();
 }
 
 int ItemListLayer::getCurrentItemCount() const

@@ -26,8 +26,9 @@ public:
     void loadTexture();
     /// Of the item's slot, or else of the menu button, within the bar.
     Point getItemPosition(ItemType item) const;
-    void showItemViewLayer(ItemType /*item*/) { }
-    void closeItemViewLayer() { }
+    static void showItemViewLayer(ItemType item);
+    /// Closes the close-up that the bar opened, if it is still there.
+    static void closeItemViewLayer();
     using Node::setVisible;
     void setVisible(ItemType item, bool visible);
     void output() const { }
@@ -44,6 +45,7 @@ private:
 
     const Slot* slotOf(ItemType item) const;
     void showButton(const Slot& slot);
+    void showSelected(ItemType item);
 
     Widget* _menu = nullptr;
     std::array<Slot, SLOT_COUNT> _slots;
