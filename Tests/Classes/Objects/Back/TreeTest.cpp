@@ -1,0 +1,101 @@
+#include "Classes/Objects/Locks/Locks.h"
+#include "Tests/Support/GameTest.h"
+
+namespace {
+
+class TreeTest : public GameTest {
+protected:
+    /// Watches lamps for a while, and gives the number (from 1) of each as it arrives at that opacity.
+    std::vector<int> watch(const std::vector<std::string>& lamps, std::uint8_t opacity, double seconds)
+    {
+        std::vector<int> seen;
+        std::vector<bool> wasThere(lamps.size());
+        for (int frame = 0; frame < seconds / Stage::FRAME; ++frame) {
+            stage.step();
+            for (std::size_t i = 0; i < lamps.size(); ++i) {
+                const bool isThere = stage.node(lamps[i]).getOpacity() == opacity;
+                if (isThere && !wasThere[i])
+                    seen.push_back(i + 1);
+                wasThere[i] = isThere;
+            }
+        }
+        return seen;
+    }
+
+    std::vector<int> flashes(const std::string& page, double seconds)
+    {
+        return watch({page + "/red", page + "/green", page + "/blue"}, OPAQUE, seconds);
+    }
+};
+
+std::vector<int> twice(const auto& answer)
+{
+    std::vector<int> presses(answer.begin(), answer.end());
+    presses.insert(presses.end(), answer.begin(), answer.end());
+    return presses;
+}
+
+} // namespace
+
+TEST_F(TreeTest, TheLeverRaisesTheLadderAndTheStarStartsTheLights)
+{
+    stage.open("Tree");
+    EXPECT_FALSE(shows("Tree.csb/front/tree"));
+    press("front/car");
+    press("Car.csb/front/ladder");
+    select(ITEM_STAR);
+    press("CarLever.csb/front");
+    EXPECT_FALSE(isUsed(ITEM_STAR) || isUsed(ITEM_LEVER));
+
+    select(ITEM_LEVER);
+    effects();
+    press("CarLever.csb/front");
+    stage.wait(0.1);
+    EXPECT_THAT(effects(), ElementsAre(Sound::DIAL, Sound::DIAL, Sound::DIAL, Sound::GREATE));
+    EXPECT_TRUE(shows("Car.csb/front/ladder"));
+    press("Car.csb/front/ladder");
+    ASSERT_EQ(topView(), "Car");
+
+    press("footer/back");
+    press("front/tree");
+    press("TreeStar.csb/front/obj");
+    EXPECT_THAT(flashes("TreeStar.csb/front", 5), IsEmpty());
+    select(ITEM_STAR);
+    press("TreeStar.csb/front/obj");
+    EXPECT_TRUE(isUsed(ITEM_STAR));
+    EXPECT_EQ(flashes("TreeStar.csb/front", 30), twice(RefrigeratorTopInput::CORRECT_ARRAY));
+}
+
+TEST_F(TreeTest, ComingBackStartsNoSecondLoopOfLights)
+{
+    for (const auto& [view, page] : {std::pair{"", "HomeLayer.csb/back"}, {"Tree", "Tree.csb/front"}}) {
+        SCOPED_TRACE(page);
+        used({ITEM_LEVER, ITEM_STAR});
+        stage.restart();
+        stage.enterRoom();
+        if (*view)
+            stage.open(view);
+        stage.open("Train");
+        auto seen = flashes(page, 3.5);
+        press("footer/back");
+        std::ranges::copy(flashes(page, 26), std::back_inserter(seen));
+        EXPECT_EQ(seen, twice(RefrigeratorTopInput::CORRECT_ARRAY));
+    }
+}
+
+TEST_F(TreeTest, InTheSecondRoundTheLampsBlinkInPlaceOfTheLights)
+{
+    stage.open("Car");
+    EXPECT_FALSE(shows("Car.csb/front/left") || shows("Car.csb/front/right"));
+
+    used({ITEM_LEVER, ITEM_STAR});
+    completed({ESCAPED});
+    stage.restart();
+    for (const std::string view : {"Tree", "TreeStar"}) {
+        stage.open(view);
+        EXPECT_THAT(flashes(view + ".csb/front", 4), IsEmpty());
+    }
+    stage.open("Car");
+    EXPECT_EQ(watch({"Car.csb/front/left", "Car.csb/front/right"}, TRANSPARENT, 24),
+              twice(ToasterDrawerInputCenter2::CORRECT_ARRAY));
+}
