@@ -1,0 +1,163 @@
+#include "Tests/Support/GameTest.h"
+
+namespace {
+
+constexpr Point PICTURE{320, 568};
+
+class ItemPuzzlesTest : public GameTest {
+protected:
+    void view(ItemType item)
+    {
+        select(item);
+        stage.tapSlot(item);
+        stage.settle();
+    }
+    void tapPicture()
+    {
+        stage.tap(PICTURE);
+        stage.settle();
+    }
+    std::string picture() const
+    {
+        for (const auto& child : stage.node("itemViewLayer").getChildren()) {
+            if (child->getName().empty())
+                return dynamic_cast<ImageView&>(*child).getTextureFile();
+        }
+        return "";
+    }
+    std::string firstSlotPicture() const
+    {
+        return dynamic_cast<ImageView&>(stage.node("item1/itemImage")).getTextureFile();
+    }
+};
+
+struct Combination {
+    ItemType shown, tool, result;
+    const char* picture;
+};
+
+class CombinationTest : public ItemPuzzlesTest, public testing::WithParamInterface<Combination> { };
+
+TEST_P(CombinationTest, TradesBothItemsForTheResultButOnlyWithTheRightTool)
+{
+    const auto [shown, tool, result, resultPicture] = GetParam();
+    if (result == ITEM_MATCH_2)
+        completed({ESCAPED});
+    stage.enterRoom();
+    holding({shown, tool, ITEM_KEY});
+    view(shown);
+    select(ITEM_KEY);
+    tapPicture();
+    stage.wait(3);
+    ASSERT_THAT(stage.bar(), ElementsAre(shown, tool, ITEM_KEY, 0, 0, 0));
+
+    select(tool);
+    tapPicture();
+    EXPECT_THAT(stage.bar(), ElementsAre(result, 0, ITEM_KEY, 0, 0, 0));
+    EXPECT_EQ(picture(), resultPicture);
+    press("itemViewLayer/close");
+    stage.step();
+    EXPECT_EQ(stage.find("itemViewLayer"), nullptr);
+
+    stage.restart();
+    EXPECT_TRUE(isUsed(shown) && isUsed(tool) && isGot(result) && !isUsed(result));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, CombinationTest,
+    testing::Values(Combination{ITEM_BANK, ITEM_HAMMER, ITEM_BANK_COIN, "Coin.jpg"},
+                    Combination{ITEM_MATCH_BOX, ITEM_CHILDS_MATCH_STICK, ITEM_MATCH, "Match.jpg"},
+                    Combination{ITEM_MATCH_BOX_2, ITEM_MATCH_STICK_2, ITEM_MATCH_2, "Match.jpg"},
+                    Combination{ITEM_RECORDER_BODY, ITEM_RECORDER_MOUTH, ITEM_RECORDER, "Recorder.jpg"},
+                    Combination{ITEM_RECORDER_MOUTH, ITEM_RECORDER_BODY, ITEM_RECORDER, "Recorder.jpg"},
+                    Combination{ITEM_WINE, ITEM_CORK_SCREW, ITEM_CORK, "Cork.jpg"}),
+    [](const auto& info) { return std::to_string(info.param.shown); });
+
+TEST_F(ItemPuzzlesTest, SantasStickRelightsTheMatchThatTheCannonUsedUp)
+{
+    completed({CANNON_FIRED});
+    stage.enterRoom();
+    view(ITEM_MATCH);
+    EXPECT_EQ(firstSlotPicture(), "MatchBox.jpg.png");
+    select(ITEM_SANTAS_MATCH_STICK);
+    tapPicture();
+    press("itemViewLayer/close");
+    EXPECT_THAT(stage.bar(), ElementsAre(ITEM_MATCH, 0, 0, 0, 0, 0));
+    EXPECT_EQ(firstSlotPicture(), "Match.jpg.png");
+}
+
+TEST_F(ItemPuzzlesTest, TheMatchboxHoldsACoinOnlyAfterTheSecondShot)
+{
+    completed({ESCAPED});
+    stage.enterRoom();
+    view(ITEM_MATCH_BOX_2);
+    tapPicture();
+    tapPicture();
+    EXPECT_TRUE(shows("Match.csb/open"));
+    EXPECT_FALSE(shows("Match.csb/coin"));
+    press("itemViewLayer/close");
+
+    used({ITEM_MATCH_BOX_2});
+    completed({CANNON_FIRED_2});
+    stage.enterRoom();
+    view(ITEM_MATCH_2);
+    tapPicture();
+    EXPECT_FALSE(shows("Match.csb/coin"));
+    tapPicture();
+    press("Match.csb/coin");
+    EXPECT_THAT(stage.bar(), ElementsAre(ITEM_COIN_2, 0, 0, 0, 0, 0));
+    EXPECT_EQ(picture(), "Coin.jpg");
+}
+
+TEST_F(ItemPuzzlesTest, TheBottleOpensOnTheSecondTapAndStaysOpen)
+{
+    stage.enterRoom();
+    view(ITEM_PET_BOTTLE);
+    tapPicture();
+    EXPECT_FALSE(isComplete(BOTTLE_OPENED) || shows("PetBottle.csb/cap"));
+    tapPicture();
+    EXPECT_TRUE(isComplete(BOTTLE_OPENED));
+
+    stage.restart();
+    stage.enterRoom();
+    view(ITEM_PET_BOTTLE);
+    tapPicture();
+    EXPECT_TRUE(shows("PetBottle.csb/cap"));
+}
+
+TEST_F(ItemPuzzlesTest, TheGunTakesTheCorkAtItsMuzzleAndStaysLoaded)
+{
+    stage.enterRoom();
+    view(ITEM_GUN);
+    select(ITEM_CORK);
+    tapPicture();
+    EXPECT_FALSE(isUsed(ITEM_CORK) || shows("Gun.csb/bullet2"));
+    tapPicture();
+    EXPECT_THAT(stage.bar(), ElementsAre(ITEM_GUN, 0, 0, 0, 0, 0));
+
+    stage.restart();
+    stage.enterRoom();
+    view(ITEM_GUN);
+    tapPicture();
+    EXPECT_TRUE(shows("Gun.csb/bullet2"));
+    EXPECT_FALSE(shows("Gun.csb/obj"));
+}
+
+TEST_F(ItemPuzzlesTest, ASecondTapOnAnotherItemSwapsTheView)
+{
+    stage.enterRoom();
+    view(ITEM_KEY);
+    view(ITEM_STAR);
+    EXPECT_EQ(picture(), "Star.jpg");
+    EXPECT_TRUE(GameManager::getInstance()->isItemViewLayer());
+
+    // Neither its own slot nor a pick-up opens a second view.
+    view(ITEM_STAR);
+    giveItem(ITEM_FOOT);
+    press("itemViewLayer/close");
+    stage.step();
+    EXPECT_EQ(stage.find("itemViewLayer"), nullptr);
+    EXPECT_FALSE(GameManager::getInstance()->isItemViewLayer());
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#include "Classes/Scenes/BonusListLayer.h"
+#include "Classes/Scenes/GameScene.h"
+#include "Classes/Scenes/ItemListLayer.h"
+#include "Tests/Support/GameTest.h"
+
+using HeaderTest = GameTest;
+
+TEST_F(HeaderTest, TheBarFillsItsFirstGapButNeverHoldsAnItemTwice)
+{
+    stage.enterRoom();
+    holding({ITEM_STAR, ITEM_KEY, ITEM_FOOT});
+    select(ITEM_KEY);
+    useItem(ITEM_KEY);
+    EXPECT_TRUE(isSelected(ITEM_NONE));
+    giveItem(ITEM_FOOT);
+    EXPECT_THAT(stage.bar(), ElementsAre(ITEM_STAR, 0, ITEM_FOOT, 0, 0, 0));
+    giveItem(ITEM_BREAD);
+    EXPECT_THAT(stage.bar(), ElementsAre(ITEM_STAR, ITEM_BREAD, ITEM_FOOT, 0, 0, 0));
+
+    stage.restart();
+    stage.enterRoom();
+    EXPECT_THAT(stage.bar(), ElementsAre(ITEM_BREAD, ITEM_FOOT, ITEM_STAR, 0, 0, 0));
+}
+
+TEST_F(HeaderTest, ClaimsNoTouchWhileHidden)
+{
+    completed({ESCAPED});
+    stage.enterRoom();
+    auto* game = GameScene::current();
+    game->hiddenButtons();
+    Touch onStoryWindow;
+    onStoryWindow.location = {320, 100};
+    EXPECT_FALSE(game->getItemListLayer()->onTouchBegan(onStoryWindow));
+    EXPECT_FALSE(game->getBonusListLayer()->onTouchBegan(onStoryWindow));
+}
+
+TEST_F(HeaderTest, TheEighthManEndsTheHuntEvenIfTheGameStopsRightAfterHim)
+{
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped);
+        completed({ESCAPED});
+        ProgressManager::getInstance()->resetGingerBread();
+        stage.enterRoom();
+        for (int found = 1; found <= BonusListLayer::TARGET; ++found) {
+            GameScene::current()->getBonusListLayer()->addGinger(
+                static_cast<ItemType>(GINGER_IN_FIREPLACE + found - 1));
+            EXPECT_EQ(dynamic_cast<ImageView&>(stage.node("BonusListLayer.csb/layer/label")).getTextureFile(),
+                      "number_" + std::to_string(found) + ".png");
+            if (found == BonusListLayer::TARGET)
+                break;
+            stage.wait(1.5);
+            press("itemViewLayer/close");
+        }
+        if (stopped) {
+            stage.restart();
+            stage.open("GameScene");
+            stage.wait(2.2);
+        }
+        EXPECT_FALSE(shows("header"));
+        stage.wait(1.1);
+        EXPECT_EQ(stage.scene(), "ClearScene");
+    }
+}

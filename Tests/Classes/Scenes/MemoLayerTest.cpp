@@ -1,0 +1,64 @@
+#include "Tests/Support/GameTest.h"
+
+namespace {
+
+class MemoLayerTest : public GameTest {
+protected:
+    MemoLayerTest()
+    {
+        stage.enterRoom();
+        run("down 630 600\nmove 580 600\nmove 500 600\nup 500 600\nsettle");
+    }
+    /// The tags of all that lies on the paper; the text box is the first.
+    std::vector<int> paper() const
+    {
+        std::vector<int> tags;
+        for (const auto& piece : stage.node("MemoLayer.csb/back").getChildren())
+            tags.push_back(piece->getTag());
+        return tags;
+    }
+    std::string note() const { return dynamic_cast<Text&>(stage.node("MemoLayer.csb/label")).getString(); }
+};
+
+TEST_F(MemoLayerTest, UndoTakesOneWholeStrokeAndNothingFromAnEmptyPad)
+{
+    stage.node("MemoLayer.csb/back").addChild(make<Node>());
+    press("obj/back");
+    EXPECT_THAT(paper(), ElementsAre(-2, Node::NO_TAG));
+
+    run("tap 100 500\ndown 200 500\nmove 210 500\nmove 220 510\nmove 230 520\nup 230 520");
+    EXPECT_THAT(paper(), ElementsAre(-2, Node::NO_TAG, 0, 1, 1));
+    press("obj/back");
+    EXPECT_THAT(paper(), ElementsAre(-2, Node::NO_TAG, 0));
+}
+
+TEST_F(MemoLayerTest, KeepsNoteAndDrawingWhileClosedUntilTheyAreCleared)
+{
+    stage.tap(Point{100, 500});
+    press("obj/label");
+    stage.type("月 moon 달");
+    stage.wait(0.2);
+    press("obj/close");
+    press("itemList/menu");
+    press("MenuLayer.csb/memo");
+    ASSERT_TRUE(shows("MemoLayer.csb"));
+    EXPECT_EQ(note(), "月 moon 달");
+    EXPECT_THAT(paper(), ElementsAre(-2, 0));
+
+    press("obj/trash");
+    EXPECT_EQ(note(), "");
+    EXPECT_THAT(paper(), ElementsAre(-2));
+}
+
+TEST_F(MemoLayerTest, TheTapThatEndsTheTypingLeavesNoDot)
+{
+    press("obj/label");
+    press("MemoLayer.csb/close");
+    stage.wait(0.2);
+    press("obj/label");
+    stage.tap(Point{100, 500});
+    EXPECT_FALSE(shows("MemoLayer.csb/close"));
+    EXPECT_THAT(paper(), ElementsAre(-2));
+}
+
+} // namespace
