@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Audio/AudioOutput.h"
+#include "Engine/Audio/MixerOutput.h"
 #include "Engine/Window/Window.h"
 
 #include <random>
@@ -32,6 +32,6 @@ public:
 private:
     Engine::SurfaceAttributes _attributes;
     std::mt19937 _random{std::random_device{}()};
-    Engine::SilentOutput _audio;
+    Engine::MixerOutput _audio;
     std::optional<Engine::Window> _window;
 };
