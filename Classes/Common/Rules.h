@@ -14,6 +14,11 @@ bool isSecondRound();
 /// Stays true once the item has been used.
 bool isGot(ItemType item);
 bool isUsed(ItemType item);
+/// Whether the second round is on and that gingerbread man is still to be found.
+inline bool isHiding(ItemType gingerbreadMan)
+{
+    return isSecondRound() && !isGot(gingerbreadMan);
+}
 /// Whether this is the item that the player is using: the one selected in the bar.
 bool isSelected(ItemType item);
 /// Takes the item out of the bar for good.

@@ -15,6 +15,7 @@ bool HomeLayer::init()
     setupRightObjects(getPage(RIGHT_WALL));
     setupBackObjects(getPage(BACK_WALL));
     setupLeftObjects(getPage(LEFT_WALL));
+    setupFloorObjects();
     loadLayer();
     return true;
 }
@@ -25,4 +26,5 @@ void HomeLayer::loadLayer()
     loadRightWall(getPage(RIGHT_WALL));
     loadBackWall(getPage(BACK_WALL));
     loadLeftWall(getPage(LEFT_WALL));
+    loadFloor();
 }

@@ -19,11 +19,14 @@ private:
     void setupRightObjects(Page wall);
     void setupBackObjects(Page wall);
     void setupLeftObjects(Page wall);
+    /// Santa and his sack, who show on every wall.
+    void setupFloorObjects();
 
     void loadFrontWall(Page wall);
     void loadRightWall(Page wall);
     void loadBackWall(Page wall);
     void loadLeftWall(Page wall);
+    void loadFloor();
 
     bool _lightsFlashing = false;
 };

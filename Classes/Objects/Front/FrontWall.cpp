@@ -1,5 +1,24 @@
+#include "Classes/Objects/Front/Bed.h"
+#include "Classes/Objects/Front/FireplaceBlack.h"
+#include "Classes/Objects/Front/FrontWallState.h"
 #include "Classes/Objects/HomeLayer.h"
 
-void HomeLayer::setupFrontObjects(Page) { }
+void HomeLayer::setupFrontObjects(Page wall)
+{
+    wall.opens<Bed>(Name::CENTER);
+    wall.opens<FireplaceBlackView>(Name::RIGHT);
+}
 
-void HomeLayer::loadFrontWall(Page) { }
+void HomeLayer::loadFrontWall(Page wall)
+{
+    wall.showIf(Name::CANDY, isUsed(ITEM_CANDY));
+    wall.showIf(Name::GIRL, isGirlInBed());
+    wall.showIf("santa2", isSantaAtTheBed());
+    wall.showIf("bagno", isSackLeftBehind());
+    wall.showIf(Name::WOOD, !isSecondRound());
+    wall.showIf(Name::PARTICLE, isBlackFireBurning());
+    wall.showIf(Name::BONUS, isHiding(GINGER_IN_FIREPLACE));
+    wall.showIf(Name::SNOWMAN, !hasSnowmanMelted());
+    wall.showIf(Name::CARROT, isCarrotInTheTub());
+    wall.showIf(Name::CUSHION, isSecondRound());
+}

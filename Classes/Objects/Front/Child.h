@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Classes/Objects/ObjectLayer.h"
+
+/// The child beside the red snowman. He gives his match stick for the candy.
+class Child final : public StandardView<Child> {
+public:
+    static constexpr auto LAYER_NAME = "Child.csb";
+
+    void loadLayer() override { opaqueIf(Name::CANDY, isGot(ITEM_CHILDS_MATCH_STICK)); }
+
+private:
+    void setup() override
+    {
+        onTap([this] {
+            if (!isSelected(ITEM_CANDY))
+                return;
+            ignoreInputFor(1.5f);
+            animate(Name::CANDY, Actions::fadeIn(1), Actions::delay(0.5f),
+                    Actions::call([] { trade({ITEM_CANDY}, ITEM_CHILDS_MATCH_STICK); }));
+        });
+    }
+};
