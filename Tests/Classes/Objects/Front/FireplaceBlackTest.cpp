@@ -1,0 +1,69 @@
+#include "Tests/Support/GameTest.h"
+
+namespace {
+
+using FireplaceBlackTest = GameTest;
+using SofaTest = GameTest;
+
+constexpr auto DOOR = "FireplaceBlack.csb/front/open";
+
+TEST_F(FireplaceBlackTest, OnlyTheRelitMatchLightsTheFireAndFreesTheCarrot)
+{
+    used({ITEM_ENERGY_DRINK});
+    stage.enterRoom();
+    run("tap front/right\ntap front/fireplace\ntap front/open");
+    ASSERT_EQ(topView(), "FireplaceBlackInput");
+    run("tap front/1\ntap front/2\ntap front/2\ntap front/5\ntap front/5\nwait 2.6");
+    ASSERT_TRUE(shows(DOOR));
+
+    select(ITEM_MATCH);
+    press(DOOR);
+    EXPECT_FALSE(shows(DOOR));
+    used({ITEM_SANTAS_MATCH_STICK});
+    select(ITEM_MATCH);
+    press(DOOR);
+    EXPECT_FALSE(isUsed(ITEM_MATCH));
+    press(DOOR);
+    EXPECT_TRUE(isUsed(ITEM_MATCH));
+    EXPECT_TRUE(shows("FireplaceBlack.csb/front/particle"));
+    EXPECT_TRUE(shows("FireplaceBlack.csb/front/carrot"));
+
+    press("front/snowman");
+    stage.tap("front/carrot");
+    stage.wait(0.3);
+    EXPECT_THAT(stage.bar(), Contains(ITEM_CARROT));
+    EXPECT_EQ(stage.node(DOOR).getOpacity(), TRANSPARENT);
+}
+
+TEST_F(FireplaceBlackTest, TheSecondRoundLocksAGingerbreadManIn)
+{
+    completed({FIREPLACE_UNLOCKED, FIREPLACE_OPENED, ESCAPED});
+    stage.open("FireplaceBlack");
+    stage.wait(1.5);
+    EXPECT_FALSE(shows(DOOR));
+    press(DOOR);
+    ASSERT_EQ(topView(), "FireplaceBlackInput2");
+    for (const auto* button : {"front/1", "front/2", "front/2", "front/3", "front/3", "front/5"})
+        stage.tap(button);
+    stage.wait(2.6);
+    EXPECT_TRUE(isComplete(FIREPLACE_OPENED_2));
+    stage.tap("front/bonus");
+    stage.wait(0.3);
+    EXPECT_TRUE(isGot(GINGER_IN_FIREPLACE));
+}
+
+TEST_F(SofaTest, TheCushionLiftsOnlyInTheSecondRound)
+{
+    stage.open("FireplaceBlackView");
+    press("front/obj");
+    press("front/open");
+    EXPECT_FALSE(shows("Sofa.csb/front/open"));
+
+    completed({ESCAPED});
+    run("tap footer/back\ntap front/obj\ntap front/open\ntap front/open");
+    EXPECT_FALSE(shows("Sofa.csb/front/item"));
+    run("tap front/open\ntap front/item\nwait 0.3");
+    EXPECT_THAT(stage.bar(), Contains(ITEM_CORK_SCREW));
+}
+
+} // namespace
