@@ -1,10 +1,12 @@
 #include "Classes/Objects/Front/Bed.h"
 #include "Classes/Objects/Front/FireplaceBlack.h"
 #include "Classes/Objects/Front/FrontWallState.h"
+#include "Classes/Objects/Front/SnowmanRed.h"
 #include "Classes/Objects/HomeLayer.h"
 
 void HomeLayer::setupFrontObjects(Page wall)
 {
+    wall.opens<SnowmanRed>(Name::LEFT);
     wall.opens<Bed>(Name::CENTER);
     wall.opens<FireplaceBlackView>(Name::RIGHT);
 }
