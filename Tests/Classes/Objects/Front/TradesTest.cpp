@@ -34,4 +34,18 @@ INSTANTIATE_TEST_SUITE_P(
                     Trade{"Child", "Child.csb/front", "Child.csb/front/candy", ITEM_CANDY, ITEM_CHILDS_MATCH_STICK}),
     [](const auto& test) { return test.param.view; });
 
+using SnowmanRedTest = GameTest;
+
+TEST_F(SnowmanRedTest, LeadsToTheChildAndShowsHimHappyAfterwards)
+{
+    stage.enterRoom();
+    press("front/left");
+    EXPECT_FALSE(shows("SnowmanRed.csb/front/candy"));
+    press("front/candy");
+    ASSERT_EQ(topView(), "Child");
+    holding({ITEM_CHILDS_MATCH_STICK});
+    press("footer/back");
+    EXPECT_TRUE(shows("SnowmanRed.csb/front/candy"));
+}
+
 } // namespace
