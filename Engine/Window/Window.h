@@ -32,6 +32,8 @@ public:
 
     /// Draws the director's present frame, unless it would equal the last one. Tells whether it drew.
     bool present();
+    /// The next `present` draws, even if its frame equals the last.
+    void expose() { _exposed = true; }
     /// The present frame, drawn afresh.
     Image capture();
     const Renderer& renderer() const { return *_renderer; }

@@ -83,10 +83,10 @@ void Stage::step(float seconds)
     const auto start = std::chrono::steady_clock::now();
     _host.time += seconds;
     _director->tick(seconds);
-    if (_host.options.window) {
+    if (_host.options.window || _host.options.draw)
         _host.window().present();
+    if (_host.options.window)
         std::this_thread::sleep_until(start + std::chrono::duration<double>(seconds));
-    }
     checkResources();
 }
 

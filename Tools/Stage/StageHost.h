@@ -13,6 +13,8 @@ struct StageOptions {
     unsigned seed = 1;
     /// Shows the run in real time.
     bool window = false;
+    /// Draws every frame offscreen, as a player's screen would, but as fast as it can.
+    bool draw = false;
 };
 
 /// A world that always answers the same, and that notes what the game plays and asks of the activity.
