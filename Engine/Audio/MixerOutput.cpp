@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -20,8 +22,36 @@ constexpr int ALL_CHANNELS = -1;
 /// The music's gain takes 10 ms from silence to full, since a jump would click.
 constexpr float GAIN_STEP = 1 / (0.01f * SoundStream::RATE * SoundStream::CHANNELS);
 
+/// For as long as it lives, standard error goes nowhere. The sound libraries write their complaints about a missing
+/// card there directly, line after line; SDL reports the one that counts.
+class QuietStandardError {
+public:
+    QuietStandardError()
+        : _saved(dup(STDERR_FILENO))
+    {
+        if (const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC); nowhere >= 0) {
+            dup2(nowhere, STDERR_FILENO);
+            close(nowhere);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+    ~QuietStandardError()
+    {
+        if (_saved < 0)
+            return;
+        dup2(_saved, STDERR_FILENO);
+        close(_saved);
+    }
+
+private:
+    int _saved;
+};
+
 bool openDevice()
 {
+    const QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     // No change of format is allowed: SDL converts for a card that wants another.

@@ -1,6 +1,7 @@
 #include "Engine/Core/Director.h"
 
 #include "Engine/Audio/Audio.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Scheduler.h"
 #include "Engine/Input/TextInput.h"
 #include "Engine/Input/TouchDispatcher.h"
@@ -17,6 +18,8 @@ namespace Engine {
 namespace {
 
 Director* current = nullptr;
+
+constexpr const char* PHASE_NAMES[] = {"began", "moved", "ended", "cancelled"};
 
 } // namespace
 
@@ -47,6 +50,7 @@ Director::Director(Host& host)
 {
     assert(!current);
     current = this;
+    log("language %s, saving in %s", codeOf(host.language()), host.writableFolder().c_str());
 }
 
 Director::~Director()
@@ -136,6 +140,7 @@ void Director::touch(TouchPhase phase, int finger, Point location)
 {
     if (!_animating || !_scene || _fade)
         return;
+    log("touch %d %s at %.1f, %.1f", finger, PHASE_NAMES[static_cast<int>(phase)], location.x, location.y);
     // A tap anywhere puts the keyboard away.
     if (phase == TouchPhase::Ended)
         textInput().finish();

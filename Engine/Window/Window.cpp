@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioOutput.h"
 #include "Engine/Core/Director.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Input/TextInput.h"
 #include "Engine/Input/TouchListener.h"
 
@@ -20,8 +21,14 @@ void startVideo(Window::Kind kind)
     const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER");
     if (kind == Window::Kind::Offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    else if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
-        throw std::runtime_error("there is no display to open a window on");
+    else if (!driverChosen) {
+        const bool x11 = SDL_getenv("DISPLAY"), wayland = SDL_getenv("WAYLAND_DISPLAY");
+        if (!x11 && !wayland)
+            throw std::runtime_error("there is no display to open a window on");
+        // Only the kind of display that there is: the other kind's library would complain on standard error.
+        if (x11 != wayland)
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
+    }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -183,6 +190,7 @@ void Window::setInBackground(bool inBackground, Application& application)
 {
     if (std::exchange(_inBackground, inBackground) == inBackground)
         return;
+    log(inBackground ? "going to the background" : "coming to the foreground");
     inBackground ? application.didEnterBackground() : application.willEnterForeground();
     Director::get().host().audioOutput().setMusicPaused(inBackground);
 }

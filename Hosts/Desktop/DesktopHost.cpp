@@ -32,6 +32,13 @@ std::filesystem::path DesktopHost::assetFolder() const
     return Engine::executableFolder();
 }
 
+Engine::AudioOutput& DesktopHost::audioOutput()
+{
+    if (!_audio)
+        _audio.emplace();
+    return *_audio;
+}
+
 void DesktopHost::createView(const std::string& title, Engine::Size frame)
 {
     _window.emplace(title, frame, _attributes, Engine::Window::Kind::OnScreen);

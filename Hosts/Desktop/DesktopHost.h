@@ -18,7 +18,8 @@ public:
     std::filesystem::path assetFolder() const override;
     std::chrono::system_clock::time_point now() const override { return std::chrono::system_clock::now(); }
     std::uint32_t random() override { return _random(); }
-    Engine::AudioOutput& audioOutput() override { return _audio; }
+    /// Opened on first use, once there is a window to play in.
+    Engine::AudioOutput& audioOutput() override;
 
     bool hasView() const override { return _window.has_value(); }
     void createView(const std::string& title, Engine::Size frame) override;
@@ -32,6 +33,6 @@ public:
 private:
     Engine::SurfaceAttributes _attributes;
     std::mt19937 _random{std::random_device{}()};
-    Engine::MixerOutput _audio;
+    std::optional<Engine::MixerOutput> _audio;
     std::optional<Engine::Window> _window;
 };
