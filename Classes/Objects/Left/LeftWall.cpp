@@ -5,6 +5,7 @@
 #include "Classes/Objects/Left/Reindeer.h"
 #include "Classes/Objects/Left/ReindeerView.h"
 #include "Classes/Objects/Left/SocksBlue.h"
+#include "Classes/Objects/Left/TvDrawer.h"
 
 void HomeLayer::setupLeftObjects(Page wall)
 {
@@ -16,6 +17,7 @@ void HomeLayer::setupLeftObjects(Page wall)
     });
     wall.opens<RefrigeratorDoor>(Name::DOOR);
     wall.opens<FireplaceWhite>(Name::FIREPLACE);
+    wall.opens<TvDrawerView>(Name::RIGHT);
 }
 
 void HomeLayer::loadLeftWall(Page wall)

@@ -7,10 +7,11 @@
 #include "Classes/Objects/Left/RefrigeratorView.h"
 #include "Classes/Objects/Left/ReindeerView.h"
 #include "Classes/Objects/Left/SocksBlue.h"
+#include "Classes/Objects/Left/TvDrawer.h"
 #include "Tools/Stage/Screens/Screens.h"
 
 void Screens::addLeftWall(Table& table)
 {
     addViews<ReindeerView, Corn, Castle, Reindeer, RefrigeratorDoor, RefrigeratorView, RefrigeratorTop,
-             RefrigeratorRabbit, FireplaceWhite, SocksBlue>(table);
+             RefrigeratorRabbit, FireplaceWhite, SocksBlue, TvDrawerView, TvDrawer>(table);
 }

@@ -1,3 +1,7 @@
+#include "Classes/Objects/Right/Toaster.h"
 #include "Tools/Stage/Screens/Screens.h"
 
-void Screens::addRightWall(Table&) { }
+void Screens::addRightWall(Table& table)
+{
+    addViews<ToasterDrawerView, Toaster, ToasterDrawer>(table);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Classes/Objects/DrawerChest.h"
+#include "Classes/Objects/Locks/Locks.h"
+
+/// The three drawers under the television. The piggy bank waits only in the first round, the cork gun only in the
+/// second, behind a lock of its own that the middle drawer gains then.
+class TvDrawer final : public DrawerChestOf<TvDrawer> {
+public:
+    static constexpr auto LAYER_NAME = "TvDrawer.csb";
+
+    static constexpr std::array LOCKS{
+        Lock{.drawer = 3,
+             .create = lock<TvDrawerInputBottom>,
+             .unlocked = TV_BOTTOM_UNLOCKED,
+             .opened = TV_BOTTOM_OPENED,
+             .item = ITEM_MATCH_BOX,
+             .spot = "item3"},
+        Lock{.drawer = 2,
+             .create = lock<TvDrawerInputCenter>,
+             .unlocked = TV_CENTER_UNLOCKED,
+             .opened = TV_CENTER_OPENED,
+             .item = ITEM_KNIFE,
+             .spot = "item2"},
+        Lock{.drawer = 2,
+             .create = lock<TvDrawerInputCenter2>,
+             .unlocked = TV_CENTER_UNLOCKED_2,
+             .opened = TV_CENTER_OPENED_2,
+             .item = ITEM_GUN,
+             .spot = Name::OBJ,
+             .guards = Round::Second,
+             .holdsItem = Round::Second},
+        Lock{.drawer = 1,
+             .create = lock<TvDrawerInputTop>,
+             .unlocked = TV_TOP_UNLOCKED,
+             .opened = TV_TOP_OPENED,
+             .item = ITEM_BANK,
+             .spot = "item1",
+             .holdsItem = Round::First},
+    };
+};
+
+/// The television on its chest.
+class TvDrawerView final : public StandardView<TvDrawerView> {
+public:
+    static constexpr auto LAYER_NAME = "TvDrawerView.csb";
+
+    void loadLayer() override { }
+
+private:
+    void setup() override { opens<TvDrawer>(Name::OBJ); }
+};
