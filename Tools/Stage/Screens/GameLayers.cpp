@@ -2,12 +2,21 @@
 #include "Classes/Manager/ProgressManager.h"
 #include "Classes/Scenes/MemoLayer.h"
 #include "Classes/Scenes/MenuLayer.h"
+#include "Classes/Scenes/ResultLayer.h"
 #include "Classes/Scenes/SettingLayer.h"
+#include "Classes/Scenes/TvAction.h"
 #include "Tools/Stage/Screens/Screens.h"
 
 void Screens::addGameLayers(Table& table)
 {
-    addOverlays<MenuLayer, SettingLayer, MemoLayer>(table);
+    addOverlays<MenuLayer, SettingLayer, MemoLayer, TvAction>(table);
+    // Nothing starts the result panel's presentation but this, over whatever scene is current.
+    table["ResultLayer"] = {[](int) {
+                                const auto panel = ResultLayer::create();
+                                panel->show();
+                                currentSceneLayer()->addChild(panel);
+                            },
+                            false};
     table["HintViewLayer"] = {[](int) { ProgressManager::getInstance()->provideIncentive(); }};
 
     // The number is the item to show; without one, each shows an item of its own.
