@@ -2,6 +2,8 @@
 function(add_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    # A Java/ folder builds a library of its own.
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/(.*/)?Java/")
     target_sources(${target} PRIVATE ${sources})
     target_precompile_headers(${target} PRIVATE
         <algorithm> <chrono> <cmath> <filesystem> <functional> <map> <memory> <optional> <set> <sstream> <string>
