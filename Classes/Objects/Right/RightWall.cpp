@@ -1,7 +1,11 @@
 #include "Classes/Objects/HomeLayer.h"
+#include "Classes/Objects/Right/Door.h"
 #include "Classes/Objects/Right/RightWallState.h"
 
-void HomeLayer::setupRightObjects(Page) { }
+void HomeLayer::setupRightObjects(Page wall)
+{
+    wall.opens<Door>(Name::DOOR);
+}
 
 void HomeLayer::loadRightWall(Page wall)
 {
