@@ -5,6 +5,8 @@
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Widgets/Button.h"
+#include "Engine/Widgets/ListView.h"
+#include "Engine/Widgets/LoadingBar.h"
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -48,6 +50,16 @@ Ptr<T> makePictured(const Json& json)
     return image;
 }
 
+/// A picture's colour tints it and all below it (a button's colour is its title's).
+template <class T>
+Ptr<Node> makeTinted(const Json& json)
+{
+    auto image = makePictured<T>(json);
+    if (json.contains("color"))
+        image->setColor(parseColor(json["color"].get<std::string>()));
+    return image;
+}
+
 Ptr<Node> makeButton(const Json& json)
 {
     auto button = makePictured<Button>(json);
@@ -71,7 +83,9 @@ Ptr<Node> makeParticles(const Json& json)
 }
 
 const std::map<std::string, std::function<Ptr<Node>(const Json&)>> MAKERS{
-    {"image", makePictured<ImageView>},
+    {"image", makeTinted<ImageView>},
+    {"list", makeTinted<ListView>},
+    {"bar", makeTinted<LoadingBar>},
     {"button", makeButton},
     {"text", makeText},
     {"particle", makeParticles},

@@ -99,6 +99,9 @@ public:
     void setVisible(bool visible) { _visible = visible; }
     bool isVisible() const { return _visible; }
     bool isVisibleWithAncestors() const { return _visible && (!_parent || _parent->isVisibleWithAncestors()); }
+    /// Whether the node lets its children be seen, and so touched, at this window point. One that cuts them to its
+    /// box says no beyond it.
+    virtual bool showsChildrenAt(Point /*location*/) const { return true; }
     /// Opacity and colour also apply to the children.
     void setOpacity(std::uint8_t opacity) { _tint.a = opacity; }
     std::uint8_t getOpacity() const { return _tint.a; }

@@ -3,6 +3,8 @@
 #include "Engine/Core/Director.h"
 #include "Engine/Input/TouchDispatcher.h"
 
+#include <utility>
+
 namespace Engine {
 
 Widget::Widget()
@@ -11,11 +13,15 @@ Widget::Widget()
     auto listener = make<TouchListener>();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](const Touch& touch) { return press(touch); };
-    listener->onTouchMoved = [this](const Touch& touch) { report(TouchPhase::Moved, acceptsTouchAt(touch.location)); };
-    listener->onTouchEnded = [this](const Touch& touch) {
-        report(acceptsTouchAt(touch.location) ? TouchPhase::Ended : TouchPhase::Cancelled, false);
+    listener->onTouchMoved = [this](const Touch& touch) {
+        if (_pressed)
+            report(TouchPhase::Moved, acceptsTouchAt(touch.location));
     };
-    listener->onTouchCancelled = [this](const Touch&) { report(TouchPhase::Cancelled, false); };
+    listener->onTouchEnded = [this](const Touch& touch) {
+        if (std::exchange(_pressed, false))
+            report(acceptsTouchAt(touch.location) ? TouchPhase::Ended : TouchPhase::Cancelled, false);
+    };
+    listener->onTouchCancelled = [this](const Touch&) { cancelPress(); };
     addTouchListener(listener);
 }
 
@@ -29,7 +35,19 @@ void Widget::onTap(std::function<void()> callback)
 
 bool Widget::acceptsTouchAt(Point location) const
 {
-    return _touchEnabled && isVisibleWithAncestors() && getContentRect().contains(toWorld().inverse()(location));
+    if (!_touchEnabled || !isVisibleWithAncestors() || !getContentRect().contains(toWorld().inverse()(location)))
+        return false;
+    for (const Node* ancestor = getParent(); ancestor; ancestor = ancestor->getParent()) {
+        if (!ancestor->showsChildrenAt(location))
+            return false;
+    }
+    return true;
+}
+
+void Widget::cancelPress()
+{
+    if (std::exchange(_pressed, false))
+        report(TouchPhase::Cancelled, false);
 }
 
 bool Widget::press(const Touch& touch)
@@ -37,6 +55,7 @@ bool Widget::press(const Touch& touch)
     const auto isWidget = [](const Node& node) { return dynamic_cast<const Widget*>(&node) != nullptr; };
     if (!acceptsTouchAt(touch.location) || Director::get().touches().isClaimedBy(isWidget))
         return false;
+    _pressed = true;
     report(TouchPhase::Began, true);
     return true;
 }

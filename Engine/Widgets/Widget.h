@@ -21,6 +21,9 @@ public:
 
     /// Whether a touch at this window point would press the widget, were nothing above it.
     bool acceptsTouchAt(Point location) const;
+    /// Lets go of a press in progress, as when the finger slides off: the callback hears cancelled, and nothing
+    /// more of that touch. A list that starts to scroll takes the touch from its row so.
+    void cancelPress();
 
 protected:
     /// Whether a finger that pressed the widget is still on it.
@@ -31,6 +34,7 @@ private:
     void report(TouchPhase phase, bool highlighted);
 
     bool _touchEnabled = false;
+    bool _pressed = false;
     bool _highlighted = false;
     std::function<void(TouchPhase)> _callback;
 };
