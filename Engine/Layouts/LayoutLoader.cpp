@@ -38,13 +38,18 @@ void applyStyle(Text& text, const Json& json)
 }
 
 template <class T>
-Ptr<T> makePictured(const Json& json)
+Ptr<T> makePictured(const Json& json, const std::string& file)
 {
     auto image = make<T>();
     image->setFixedSize(pairOf<Size>(json.at("size")));
     if (json.contains("picture")) {
         const auto rect = json.at("pictureRect").get<std::array<float, 4>>();
-        image->loadTexture(json["picture"].get<std::string>());
+        const auto picture = json["picture"].get<std::string>();
+        // Named with the layout, which is where it has to be mended.
+        if (!Director::get().files().find(picture))
+            reportResourceError(file, "\"" + json.value("name", "") + "\" shows " + picture + ", which is not there");
+        else
+            image->loadTexture(picture);
         image->setPictureRect({rect[0], rect[1], rect[2], rect[3]});
     }
     return image;
@@ -52,23 +57,23 @@ Ptr<T> makePictured(const Json& json)
 
 /// A picture's colour tints it and all below it (a button's colour is its title's).
 template <class T>
-Ptr<Node> makeTinted(const Json& json)
+Ptr<Node> makeTinted(const Json& json, const std::string& file)
 {
-    auto image = makePictured<T>(json);
+    auto image = makePictured<T>(json, file);
     if (json.contains("color"))
         image->setColor(parseColor(json["color"].get<std::string>()));
     return image;
 }
 
-Ptr<Node> makeButton(const Json& json)
+Ptr<Node> makeButton(const Json& json, const std::string& file)
 {
-    auto button = makePictured<Button>(json);
+    auto button = makePictured<Button>(json, file);
     applyStyle(button->title(), json);
     button->setTitleText(textOf(json));
     return button;
 }
 
-Ptr<Node> makeText(const Json& json)
+Ptr<Node> makeText(const Json& json, const std::string&)
 {
     auto text = make<Text>();
     applyStyle(*text, json);
@@ -77,12 +82,12 @@ Ptr<Node> makeText(const Json& json)
     return text;
 }
 
-Ptr<Node> makeParticles(const Json& json)
+Ptr<Node> makeParticles(const Json& json, const std::string&)
 {
     return ParticleSystem::create(json.at("file").get<std::string>());
 }
 
-const std::map<std::string, std::function<Ptr<Node>(const Json&)>> MAKERS{
+const std::map<std::string, std::function<Ptr<Node>(const Json&, const std::string&)>> MAKERS{
     {"image", makeTinted<ImageView>},
     {"list", makeTinted<ListView>},
     {"bar", makeTinted<LoadingBar>},
@@ -113,7 +118,7 @@ void addChildren(Node& parent, const Json& description, const std::string& file)
         const auto maker = MAKERS.find(json.at("kind").get<std::string>());
         if (maker == MAKERS.end())
             throw std::runtime_error("unknown kind " + json["kind"].dump());
-        const auto node = maker->second(json);
+        const auto node = maker->second(json, file);
         node->setLayoutFile(file);
         node->setName(json.value("name", ""));
         node->setTag(json.value("tag", Node::NO_TAG));

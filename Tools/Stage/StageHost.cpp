@@ -1,6 +1,7 @@
 #include "Tools/Stage/StageHost.h"
 
 #include "Classes/Platform/AppDelegate.h"
+#include "Engine/Audio/SoundStream.h"
 #include "Engine/Storage/Files.h"
 
 namespace fs = std::filesystem;
@@ -74,13 +75,22 @@ Engine::Window& StageHost::window()
     return *_window;
 }
 
+void StageHost::checkSound(const fs::path& file)
+{
+    // Nothing is heard here, but a file that would not play must fail all the same.
+    if (_soundsChecked.insert(file).second)
+        Engine::SoundStream::open(file, false);
+}
+
 void StageHost::playMusic(const fs::path& file, bool loop)
 {
+    checkSound(file);
     music = file.filename();
     musicLoops = loop;
 }
 
 void StageHost::playEffect(const fs::path& file, float volume)
 {
+    checkSound(file);
     effects.push_back({file.filename(), volume, time});
 }

@@ -5,6 +5,7 @@
 #include "Engine/Window/Window.h"
 
 #include <random>
+#include <set>
 
 struct StageOptions {
     Engine::Language language = Engine::Language::English;
@@ -66,8 +67,11 @@ private:
     bool isMusicPlaying() const override { return !music.empty(); }
     void setMusicVolume(float volume) override { musicVolume = volume; }
     void playEffect(const std::filesystem::path& file, float volume) override;
+    /// Reports a file that holds no sound, once.
+    void checkSound(const std::filesystem::path& file);
 
     bool _ownsData;
     std::mt19937 _random;
     std::optional<Engine::Window> _window;
+    std::set<std::filesystem::path> _soundsChecked;
 };

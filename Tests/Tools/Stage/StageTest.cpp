@@ -1,0 +1,49 @@
+#include "Engine/Storage/Disk.h"
+#include "Tests/Support/GameTest.h"
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Launches the game afresh and plays the same script, which leaves two shots in the folder; gives back their bytes.
+std::vector<std::string> shotsIn(const fs::path& folder)
+{
+    // The tree's lights and the fire run on the clock and on the random source.
+    std::istringstream script("room\n"
+                              "tap footer/right\n"
+                              "tap footer/right\n"
+                              "wait 1.7\n"
+                              "shot "
+                              + (folder / "1.png").string()
+                              + "\n"
+                                "tap footer/left\n"
+                                "tap footer/left\n"
+                                "wait 2.35\n"
+                                "shot "
+                              + (folder / "2.png").string() + "\n");
+    fs::create_directories(folder);
+    {
+        Stage stage;
+        std::ostringstream unused;
+        runScript(stage, script, unused);
+    }
+    std::vector<std::string> shots;
+    for (const char* name : {"1.png", "2.png"})
+        shots.push_back(Engine::Disk::read(folder / name).value_or(""));
+    return shots;
+}
+
+TEST(StageShots, AScriptTakesTheSameShotsInEveryRun)
+{
+    const fs::path folder = fs::temp_directory_path() / ("lumbervale-shots-" + std::to_string(getpid()));
+    const auto first = shotsIn(folder / "first"), second = shotsIn(folder / "second");
+    fs::remove_all(folder);
+
+    ASSERT_FALSE(first[0].empty());
+    EXPECT_NE(first[0], first[1]);
+    EXPECT_EQ(first, second);
+}
+
+} // namespace
