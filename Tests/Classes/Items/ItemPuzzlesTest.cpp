@@ -1,3 +1,4 @@
+#include "Engine/Storage/Disk.h"
 #include "Tests/Support/GameTest.h"
 
 namespace {
@@ -52,7 +53,14 @@ TEST_P(CombinationTest, TradesBothItemsForTheResultButOnlyWithTheRightTool)
     ASSERT_THAT(stage.bar(), ElementsAre(shown, tool, ITEM_KEY, 0, 0, 0));
 
     select(tool);
+    // A stop halfway through the hand-over must not lose both items, so the item table is written once.
+    int itemTableWrites = 0;
+    const Engine::Disk::Interceptor spy([&](Engine::Disk::Operation operation, const std::filesystem::path& file) {
+        itemTableWrites += operation == Engine::Disk::Operation::Rename && file.filename() == "Item.csv";
+        return 0;
+    });
     tapPicture();
+    EXPECT_EQ(itemTableWrites, 1);
     EXPECT_THAT(stage.bar(), ElementsAre(result, 0, ITEM_KEY, 0, 0, 0));
     EXPECT_EQ(picture(), resultPicture);
     press("itemViewLayer/close");
