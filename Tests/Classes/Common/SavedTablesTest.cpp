@@ -1,0 +1,231 @@
+#include "Classes/Common/SavedTables.h"
+#include "Engine/Storage/Disk.h"
+#include "Tests/Support/GameTest.h"
+
+#include <cerrno>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace CsvConstants::FileName;
+using Texts = SavedTables::Texts;
+
+/// Every file in the folder, by name.
+Texts filesIn(const fs::path& folder)
+{
+    Texts files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            files[entry.path().filename()] = Engine::Disk::read(entry.path()).value_or("(unreadable)");
+    }
+    return files;
+}
+
+void writeFile(const fs::path& path, std::string_view text)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+/// Puts back exactly these files, and nothing else.
+void restore(const fs::path& folder, const Texts& files)
+{
+    for (const auto& entry : fs::directory_iterator(folder))
+        fs::remove_all(entry.path());
+    for (const auto& [name, text] : files)
+        writeFile(folder / name, text);
+}
+
+class SavedTablesTest : public GameTest {
+protected:
+    fs::path folder() { return stage.host().options.data; }
+
+    /// The tables as the game holds them in memory.
+    static Texts inMemory()
+    {
+        Texts tables;
+        for (const auto* name : {CONDITION, ITEM, EN_HINT})
+            tables[name] = CsvManager::getInstance()->getCsvData(name)->toText();
+        return tables;
+    }
+
+    /// The saved tables as a fresh start loads them, after it has finished what a stop cut short.
+    static Texts asLoadedAfterRestart()
+    {
+        SavedTables restarted;
+        Texts tables;
+        for (const auto* name : {CONDITION, ITEM, EN_HINT})
+            tables[name] = restarted.load(name)->toText();
+        return tables;
+    }
+};
+
+/// How a child process ends its save.
+enum Ending { Completed = 10, Stopped, Failed };
+
+/// Saves in a child process in which the n-th file operation stops the process, or fails as a full disk does.
+/// With `retry`, the child saves again after a failure, as the game does at its next save.
+Ending saveInChild(int n, bool stop, bool retry)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        const Engine::LogListener quiet([](Engine::LogLevel, const std::string&) {});
+        int count = 0;
+        std::optional<Engine::Disk::Interceptor> fault(std::in_place, [&](Engine::Disk::Operation, const fs::path&) {
+            if (++count != n)
+                return 0;
+            if (stop)
+                _exit(Stopped);
+            return ENOSPC;
+        });
+        CsvManager::getInstance()->saveAll();
+        fault.reset();
+        if (retry)
+            CsvManager::getInstance()->saveAll();
+        _exit(count >= n ? Failed : Completed);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? static_cast<Ending>(WEXITSTATUS(status)) : Failed;
+}
+
+} // namespace
+
+TEST_F(SavedTablesTest, ASaveStoppedOrFailedAtAnyFileOperationLeavesTheOldTablesOrTheNew)
+{
+    complete(OPENING_SEEN);
+    ASSERT_FALSE(isGot(ITEM_BANK));
+    CsvManager::getInstance()->saveAll();
+    const Texts before = filesIn(folder());
+    const Texts old = inMemory();
+
+    // One save that changes all three tables.
+    ProgressManager::getInstance()->getCondition(DOOR_UNLOCKED)->complate();
+    ItemManager::getInstance()->getItem(ITEM_BANK)->obtainItem();
+    ProgressManager::getInstance()->getHint()->releaseHint();
+    const Texts fresh = inMemory();
+    for (const auto& [name, text] : fresh)
+        ASSERT_NE(text, old.at(name)) << name;
+
+    for (const bool stop : {true, false}) {
+        for (const bool retry : {false, true}) {
+            if (stop && retry)
+                continue;
+            Ending ending = Failed;
+            for (int n = 1; ending != Completed && n < 100; ++n) {
+                SCOPED_TRACE((stop        ? "stopped"
+                                  : retry ? "failed, then saved again"
+                                          : "failed")
+                             + std::string(" at ") + std::to_string(n));
+                restore(folder(), before);
+                ending = saveInChild(n, stop, retry);
+                const auto files = filesIn(folder());
+                for (const auto& [name, text] : old) {
+                    ASSERT_TRUE(files.contains(name)) << name;
+                    EXPECT_TRUE(files.at(name) == text || files.at(name) == fresh.at(name)) << name << " is mixed";
+                }
+                const auto loaded = asLoadedAfterRestart();
+                EXPECT_TRUE(loaded == old || loaded == fresh) << "the tables disagree after a restart";
+                if (retry || ending == Completed) {
+                    EXPECT_EQ(loaded, fresh);
+                }
+                EXPECT_THAT(stage.errors(), Not(Contains(testing::HasSubstr("setting it aside"))));
+            }
+            EXPECT_EQ(ending, Completed) << "the save never completed";
+        }
+    }
+}
+
+namespace {
+
+std::string shipped(const std::string& name)
+{
+    return Engine::Disk::read(sourcePath("Assets/Tables") / name).value();
+}
+
+/// The shipped table with one cell changed: the flags of the row whose line starts with `row`.
+std::string withRow(const std::string& table, const std::string& row, const std::string& replacement)
+{
+    return Zelk::Common::replaceString(table, "\n" + row + "\n", "\n" + replacement + "\n");
+}
+
+} // namespace
+
+TEST_F(SavedTablesTest, DamagedProgressIsSetAsideWithItsPartnerAndStartsAfresh)
+{
+    const auto conditions = withRow(shipped(CONDITION), "2005,0", "2005,1");
+    const auto items = withRow(shipped(ITEM), "1001,0,0", "1001,1,0");
+    const auto allButLast = [](std::string table) { return table.substr(0, table.rfind('\n')); };
+    const struct {
+        const char* damaged;
+        std::string text;
+    } cases[] = {
+        {CONDITION, "id\n2001\n2002"},
+        {CONDITION, withRow(conditions, "2003,0", "2003")},
+        {CONDITION, "id,isComplate\n"},
+        {CONDITION, "id,isComplate"},
+        {CONDITION, withRow(conditions, "2003,0", "2004,0")},
+        {CONDITION, allButLast(conditions)},
+        {ITEM, withRow(items, "1002,0,0", "1002,0")},
+        {ITEM, withRow(items, "1107,0,0", "1108,0,0")},
+        {ITEM, ""},
+        // Exists, but cannot be read.
+        {ITEM, "(a folder)"},
+    };
+    for (const auto& [damaged, text] : cases) {
+        SCOPED_TRACE(std::string(damaged) + ": " + text.substr(0, 40));
+        stage.quit();
+        restore(folder(), {{CONDITION, conditions}, {ITEM, items}});
+        if (text == "(a folder)") {
+            fs::remove(folder() / damaged);
+            fs::create_directory(folder() / damaged);
+        } else {
+            writeFile(folder() / damaged, text);
+        }
+        const auto errorsBefore = stage.errors().size();
+        stage.restart();
+
+        EXPECT_FALSE(isComplete(DOOR_UNLOCKED));
+        EXPECT_FALSE(isGot(ITEM_BANK));
+        EXPECT_TRUE(fs::exists(folder() / (std::string(damaged) + ".damaged")));
+        const char* partner = damaged == std::string(CONDITION) ? ITEM : CONDITION;
+        EXPECT_EQ(Engine::Disk::read(folder() / (std::string(partner) + ".damaged")),
+                  partner == std::string(ITEM) ? items : conditions);
+        EXPECT_GT(stage.errors().size(), errorsBefore);
+
+        // The fresh tables are saved and trusted from now on.
+        complete(DOOR_UNLOCKED);
+        stage.restart();
+        EXPECT_TRUE(isComplete(DOOR_UNLOCKED));
+        EXPECT_FALSE(fs::exists(folder() / (std::string(damaged) + ".damaged-2")));
+    }
+}
+
+TEST_F(SavedTablesTest, KeepsSavedTablesThatDifferOnlyInFormOrLosesOnlyADamagedHintTable)
+{
+    const auto conditions = withRow(shipped(CONDITION), "2005,0", "2005,1");
+    const auto items = withRow(shipped(ITEM), "1001,0,0", "1001,1,0");
+    const auto reordered = withRow("id,isUse,isGet" + items.substr(items.find('\n')), "1001,1,0", "1001,0,1");
+    const struct {
+        std::string conditions, items;
+    } forms[] = {
+        {Zelk::Common::replaceString(conditions, "\n", "\r\n"), items},
+        {conditions + "\n", items + "\n"},
+        {conditions, reordered},
+    };
+    for (const auto& form : forms) {
+        stage.quit();
+        restore(folder(), {{CONDITION, form.conditions}, {ITEM, form.items}, {EN_HINT, "id,text\n3001,hello"}});
+        stage.restart();
+        EXPECT_TRUE(isComplete(DOOR_UNLOCKED));
+        EXPECT_TRUE(isGot(ITEM_BANK));
+        EXPECT_FALSE(isUsed(ITEM_BANK));
+        EXPECT_FALSE(fs::exists(folder() / (std::string(CONDITION) + ".damaged")));
+        // The hint table lacks columns: it alone starts afresh.
+        EXPECT_TRUE(fs::exists(folder() / (std::string(EN_HINT) + ".damaged")));
+        EXPECT_EQ(ProgressManager::getInstance()->getHint()->getHintId(), 3001);
+        EXPECT_FALSE(ProgressManager::getInstance()->getHint()->getHintText().empty());
+    }
+}
