@@ -5,6 +5,7 @@
 #include "Classes/Scenes/GameScene.h"
 #include "Classes/Scenes/SplashScene.h"
 #include "Classes/Scenes/TitleScene.h"
+#include "Engine/Physics/PhysicsWorld.h"
 
 namespace {
 
@@ -45,4 +46,13 @@ void SceneManager::fadeTo(SceneType type, float seconds, Color color)
 {
     if (auto next = scene(type))
         Director::get().fadeToScene(next, seconds, color);
+}
+
+void SceneManager::setGravity(Point gravity, float speed)
+{
+    if (!_scene)
+        return;
+    auto& world = _scene->getPhysicsWorld();
+    world.setGravity(gravity);
+    world.setSpeed(speed);
 }

@@ -18,6 +18,8 @@ public:
     void sceneWithFade(SceneType type, Color color) { fadeTo(type, FADE_SECONDS, color); }
 
     SceneType getSceneType() const { return _type; }
+    /// The physics of the scene built last: its gravity, and how fast its time runs (0 stands it still).
+    void setGravity(Point gravity, float speed);
     /// The layer of the scene built last: overlays, input blocks and scene-wide delays go here. Null before launch.
     Zelk::Scene* getCurrentLayer() const { return _layer.get(); }
 

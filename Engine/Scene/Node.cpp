@@ -4,6 +4,9 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scheduler.h"
 #include "Engine/Input/TouchListener.h"
+#include "Engine/Physics/PhysicsBody.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Scene/Scene.h"
 
 #include <algorithm>
 #include <cassert>
@@ -14,6 +17,7 @@ Node::Node() = default;
 
 Node::~Node()
 {
+    setPhysicsBody(nullptr);
     stopTasks();
     for (const auto& child : _children)
         child->_parent = nullptr;
@@ -66,6 +70,8 @@ void Node::enterTree()
 {
     if (std::exchange(_running, true))
         return;
+    if (auto* world = _physicsBody ? physicsWorld() : nullptr)
+        world->add(*_physicsBody);
     onEnter();
     for (const auto& child : std::vector(_children))
         child->enterTree();
@@ -76,8 +82,36 @@ void Node::leaveTree()
     for (const auto& child : std::vector(_children))
         child->leaveTree();
     stopTasks();
+    if (_physicsBody && _physicsBody->_world)
+        _physicsBody->_world->remove(*_physicsBody);
     if (std::exchange(_running, false))
         onExit();
+}
+
+void Node::setPhysicsBody(Ptr<PhysicsBody> body)
+{
+    if (_physicsBody) {
+        if (_physicsBody->_world)
+            _physicsBody->_world->remove(*_physicsBody);
+        _physicsBody->_node = nullptr;
+    }
+    _physicsBody = std::move(body);
+    if (!_physicsBody)
+        return;
+    if (_physicsBody->_node)
+        _physicsBody->_node->setPhysicsBody(nullptr);
+    _physicsBody->_node = this;
+    if (auto* world = _running ? physicsWorld() : nullptr)
+        world->add(*_physicsBody);
+}
+
+PhysicsWorld* Node::physicsWorld() const
+{
+    const Node* root = this;
+    while (root->_parent)
+        root = root->_parent;
+    auto* scene = dynamic_cast<const Scene*>(root);
+    return scene ? &scene->getPhysicsWorld() : nullptr;
 }
 
 Node* Node::findChild(std::string_view name) const

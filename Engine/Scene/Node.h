@@ -13,6 +13,8 @@
 namespace Engine {
 
 class DrawList;
+class PhysicsBody;
+class PhysicsWorld;
 class TouchListener;
 struct Task;
 
@@ -131,6 +133,12 @@ public:
     void addTouchListener(Ptr<TouchListener> listener);
     const std::vector<Ptr<TouchListener>>& getTouchListeners() const { return _touchListeners; }
 
+    // Physics
+
+    /// Replaces the node's body, which takes part while the node is in a running scene.
+    void setPhysicsBody(Ptr<PhysicsBody> body);
+    PhysicsBody* getPhysicsBody() const { return _physicsBody.get(); }
+
     /// Calls `visit` on the node and all below it, hidden or not, in drawing order.
     void forEachNode(const std::function<void(Node&)>& visit);
     /// Draws the node and all below it as the whole of a frame.
@@ -162,6 +170,8 @@ private:
     static constexpr auto UPDATE_KEY = "update";
 
     Node* addStandIn(Ptr<Node> standIn, std::string name, int tag);
+    /// The physics of the scene that the node is part of, or null.
+    PhysicsWorld* physicsWorld() const;
     void insertByZOrder(Ptr<Node> child);
     void stopTasks();
 
@@ -183,6 +193,7 @@ private:
     std::vector<std::shared_ptr<Task>> _actions;
     std::vector<std::pair<std::string, std::shared_ptr<Task>>> _timers;
     std::vector<Ptr<TouchListener>> _touchListeners;
+    Ptr<PhysicsBody> _physicsBody;
 };
 
 } // namespace Engine

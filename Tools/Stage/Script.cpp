@@ -101,13 +101,17 @@ std::string print(const Json& json)
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-/// "expect FIELD VALUE" of the state, or "expect PATH FIELD VALUE" of a node; the value is JSON or a bare text.
+/// "expect FIELD VALUE" of the state, "expect condition ID true" of a condition, or "expect PATH FIELD VALUE" of a
+/// node; the value is JSON or a bare text.
 void expect(Stage& stage, Line& line)
 {
     auto subject = describeState(stage);
     subject["view"] = subject["views"].empty() ? Json() : subject["views"].back();
     auto field = line.word();
-    if (!subject.contains(field)) {
+    if (field == "condition") {
+        field = line.word();
+        subject = {{field, isComplete(static_cast<ConditionType>(std::stoi(field)))}};
+    } else if (!subject.contains(field)) {
         subject = describeNode(stage.node(field));
         field = line.word();
     }

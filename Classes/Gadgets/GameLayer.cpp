@@ -1,0 +1,114 @@
+#include "Classes/Gadgets/GameLayer.h"
+
+#include "Classes/Gadgets/FirstGameLayer.h"
+#include "Classes/Gadgets/SecondGameLayer.h"
+#include "Classes/Manager/SceneManager.h"
+#include "Engine/Physics/PhysicsWorld.h"
+
+namespace {
+
+/// The game scene's play area, in window points.
+constexpr float PLAY_BOTTOM = 200, PLAY_TOP = 936;
+
+Engine::PhysicsWorld* sceneWorld(const Node& node)
+{
+    const Node* root = &node;
+    while (root->getParent())
+        root = root->getParent();
+    auto* scene = dynamic_cast<const Engine::Scene*>(root);
+    return scene ? &scene->getPhysicsWorld() : nullptr;
+}
+
+} // namespace
+
+GameLayer::GameLayer()
+    : _contacts(make<Engine::ContactListener>())
+{
+    _contacts->onContactBegin = [this](Engine::PhysicsContact& contact) {
+        onContactBegin(contact);
+        return true;
+    };
+    _contacts->onContactPostSolve = [this](Engine::PhysicsContact& contact) { onContactSolve(contact); };
+}
+
+GameLayer::~GameLayer()
+{
+    // The listener may outlive the host in a world that is still stepping.
+    _contacts->onContactBegin = nullptr;
+    _contacts->onContactPostSolve = nullptr;
+}
+
+Ptr<GameLayer> GameLayer::createWithItemType(ItemType number)
+{
+    return createWith<GameLayer>(&GameLayer::initWithItemType, number);
+}
+
+bool GameLayer::initWithItemType(ItemType number)
+{
+    if (!ObjectLayer::init(PLAY_AREA))
+        return false;
+    _number = number;
+    const auto root = loadLayout(LAYER_NAME);
+    addChild(root);
+    addPage(root->child<Widget>(Name::FRONT));
+    if (number == JUMPING_GAME)
+        _game = SecondGameLayer::create();
+    else
+        _game = FirstGameLayer::create();
+    show();
+    addChild(_game);
+    return true;
+}
+
+void GameLayer::onEnter()
+{
+    if (auto* world = sceneWorld(*this))
+        world->addContactListener(_contacts);
+}
+
+void GameLayer::onExit()
+{
+    if (auto* world = sceneWorld(*this))
+        world->removeContactListener(_contacts.get());
+}
+
+void GameLayer::touch(Point location)
+{
+    if (_game && location.y > PLAY_BOTTOM && location.y < PLAY_TOP)
+        _game->touch(location);
+}
+
+void GameLayer::touchMoved(Point location)
+{
+    if (_game)
+        _game->touchMoved(location);
+}
+
+void GameLayer::touchEnded(Point location)
+{
+    if (_game)
+        _game->touchEnded(location);
+}
+
+void GameLayer::onContactBegin(Engine::PhysicsContact& contact)
+{
+    if (_game)
+        _game->onContactBegin(contact);
+}
+
+void GameLayer::onContactSolve(Engine::PhysicsContact& contact)
+{
+    if (dynamic_cast<FirstGameLayer*>(_game.get()))
+        _game->onContactPostSolve(contact);
+}
+
+void GameLayer::close(const Callback& callback)
+{
+    // The callback takes the host off the scene and the stack; it must last until this step is over.
+    const Ptr<GameLayer> self = this;
+    if (_game)
+        _game->setOpacity(TRANSPARENT);
+    setOpacity(TRANSPARENT);
+    ObjectLayer::close(callback);
+    SoundManager::getInstance()->changeBackGroundMusic(Sound::BGM_GAME, SoundManager::BGM_GAME_VOLUME);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Classes/Objects/ObjectLayer.h"
+
+class MiniGameLayer;
+namespace Engine {
+class ContactListener;
+struct PhysicsContact;
+} // namespace Engine
+
+/// The close-up that hosts a mini-game of the phone: game number 2 is the jumping game, any other block breaking.
+/// It passes the game scene's touches and the physics world's contacts on, and gives the room its music back.
+class GameLayer final : public ObjectLayer {
+public:
+    static constexpr auto LAYER_NAME = "GameLayer.csb";
+    static constexpr int JUMPING_GAME = 2;
+
+    static Ptr<GameLayer> createWithItemType(ItemType number);
+    GameLayer();
+    ~GameLayer() override;
+    bool initWithItemType(ItemType number);
+
+    void touch(Point location) override;
+    void touchMoved(Point location) override;
+    void touchEnded(Point location) override;
+    void loadLayer() override { }
+    void close(const Callback& callback) override;
+
+    void onContactBegin(Engine::PhysicsContact& contact);
+    void onContactSolve(Engine::PhysicsContact& contact);
+    void stopGame() { }
+
+    ItemType getGameNumber() const { return _number; }
+    MiniGameLayer* getGame() const { return _game.get(); }
+
+private:
+    void onEnter() override;
+    void onExit() override;
+
+    ItemType _number = ITEM_NONE;
+    Ptr<MiniGameLayer> _game;
+    Ptr<Engine::ContactListener> _contacts;
+};
