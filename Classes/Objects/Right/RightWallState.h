@@ -33,3 +33,9 @@ inline bool hasNutcrackerHisFoot()
 {
     return isUsed(ITEM_FOOT) && isNutcrackerAtTheDoor();
 }
+
+/// The machine takes no coin while a drink it sold still lies in the pocket.
+inline bool isAnyDrinkWaiting()
+{
+    return std::ranges::any_of(VENDING_DRINKS, isDrinkWaiting);
+}

@@ -1,0 +1,58 @@
+#include "Tests/Support/GameTest.h"
+
+namespace {
+
+class SnowmanGreenTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        stage.enterRoom();
+        press("footer/right");
+        press("right/right");
+        ASSERT_EQ(topView(), "SnowmanGreen");
+    }
+};
+
+TEST_F(SnowmanGreenTest, InTheFirstRoundOnlyTheSpiltSnowLeadsOn)
+{
+    effects();
+    press("front/left");
+    press("front/right");
+    EXPECT_THAT(effects(), IsEmpty());
+    EXPECT_TRUE(shows("SnowmanGreen.csb/front/left"));
+    EXPECT_TRUE(shows("SnowmanGreen.csb/front/right"));
+    EXPECT_FALSE(shows("SnowmanGreen.csb/front/bonus"));
+
+    press("front/obj");
+    EXPECT_EQ(topView(), "SnowmanGreenFloor");
+}
+
+TEST_F(SnowmanGreenTest, InTheSecondRoundAGingerbreadManHidesBehindTheRightLollipop)
+{
+    completed({ESCAPED});
+    press("footer/back");
+    EXPECT_TRUE(shows("right/bonus"));
+    press("right/right");
+
+    // The left one comes and goes on its own.
+    press("front/left");
+    EXPECT_FALSE(shows("SnowmanGreen.csb/front/left"));
+    EXPECT_FALSE(shows("SnowmanGreen.csb/front/bonus"));
+    effects();
+    press("front/right");
+    EXPECT_THAT(effects(), ElementsAre("blink1.mp3"));
+    EXPECT_TRUE(shows("SnowmanGreen.csb/front/bonus"));
+    press("front/right");
+    EXPECT_FALSE(shows("SnowmanGreen.csb/front/bonus"));
+
+    press("front/right");
+    press("front/bonus");
+    EXPECT_TRUE(isGot(GINGER_AT_SNOWMAN));
+    press("front/right");
+    press("front/right");
+    EXPECT_FALSE(shows("SnowmanGreen.csb/front/bonus"));
+    press("footer/back");
+    EXPECT_FALSE(shows("right/bonus"));
+}
+
+} // namespace
