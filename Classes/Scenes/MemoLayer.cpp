@@ -6,6 +6,7 @@
 #include "Classes/Manager/AdManager.h"
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Platform/NativeLauncher.h"
+#include "Engine/Scene/CachedNode.h"
 #include "Engine/Scene/DrawNode.h"
 
 using namespace Actions;
@@ -17,6 +18,7 @@ constexpr float SLIDE_SECONDS = 0.3f;
 constexpr float TOOLS_OVERHANG = 100;
 
 constexpr int STROKE_ORDER = 20, DONE_ORDER = 110;
+constexpr auto STROKES = "strokes";
 constexpr std::uint8_t STROKE_OPACITY = 216, DIMMED_TOOL = 51;
 
 /// Never a stroke's number.
@@ -62,6 +64,10 @@ void MemoLayer::createEditBox()
     box->setTag(TEXT_BOX_TAG);
     box->setVisible(false);
     _canvas->addChild(_textBox = box.get());
+    // A pad full of strokes would otherwise cost a frame many times that of an empty one.
+    const auto strokes = make<Engine::CachedNode>();
+    strokes->setName(STROKES);
+    _canvas->addChild(_strokes = strokes.get(), STROKE_ORDER);
     _note->setPositionY(NOTE_TOP);
     _doneButton->setGlobalZOrder(DONE_ORDER);
     _doneButton->setLocalZOrder(DONE_ORDER);
@@ -152,7 +158,7 @@ void MemoLayer::paint(Point from, Point to, std::uint8_t opacity)
     piece->drawSegment(from, to, _brush.radius, _brush.color);
     piece->setOpacity(opacity);
     piece->setTag(_strokeCount);
-    _canvas->addChild(piece, STROKE_ORDER);
+    _strokes->addChild(piece);
     if (from != to)
         _drawnWidth += static_cast<int>(piece->getLineWidth());
 }
@@ -169,7 +175,7 @@ void MemoLayer::endStroke()
 void MemoLayer::keepStrokes(int count)
 {
     Engine::log("%d", _strokeCount);
-    for (const auto pieces = _canvas->getChildren(); const auto& piece : pieces) {
+    for (const auto pieces = _strokes->getChildren(); const auto& piece : pieces) {
         if (piece->getTag() >= count)
             piece->removeFromParent();
     }

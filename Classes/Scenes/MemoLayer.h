@@ -52,6 +52,7 @@ private:
     Node* _root = nullptr;
     /// Every piece of a stroke is its child, tagged with the stroke's number.
     Node* _canvas = nullptr;
+    Node* _strokes = nullptr;
     Node* _tools = nullptr;
     Node* _doneButton = nullptr;
     Text* _note = nullptr;

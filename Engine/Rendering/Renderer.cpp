@@ -4,6 +4,7 @@
 #include "Engine/Rendering/Texture.h"
 
 #include <GLES2/gl2.h>
+#include <cmath>
 #include <cstddef>
 
 namespace Engine {
@@ -101,15 +102,19 @@ Renderer::~Renderer()
 
 Renderer::Loaded Renderer::upload(const Image& image)
 {
-    Loaded loaded{0, image.pixels.size(), image.opaque};
+    return upload(image.width, image.height, image.pixels.data(), image.opaque);
+}
+
+Renderer::Loaded Renderer::upload(int width, int height, const std::uint8_t* pixels, bool opaque)
+{
+    Loaded loaded{0, std::size_t{4} * width * height, opaque};
     glGenTextures(1, &loaded.handle);
     glBindTexture(GL_TEXTURE_2D, loaded.handle);
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
         glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return loaded;
 }
 
@@ -118,7 +123,9 @@ const Renderer::Loaded& Renderer::load(const std::shared_ptr<Texture>& texture)
     if (!texture)
         return _white;
     auto [entry, isNew] = _loaded.try_emplace(texture);
-    if (isNew) {
+    if (isNew && texture->drawing()) {
+        entry->second = render(*texture);
+    } else if (isNew) {
         auto image = texture->takeImage();
         if (!image)
             reportResourceError(texture->name(), "cannot be decoded");
@@ -128,10 +135,50 @@ const Renderer::Loaded& Renderer::load(const std::shared_ptr<Texture>& texture)
     return entry->second;
 }
 
+Renderer::Loaded Renderer::render(const Texture& texture)
+{
+    const DrawList& drawing = *texture.drawing();
+    const int width = static_cast<int>(std::ceil(texture.size().width * Texture::DENSITY));
+    const int height = static_cast<int>(std::ceil(texture.size().height * Texture::DENSITY));
+    // Its pixels are left to the framebuffer.
+    const Loaded loaded = upload(width, height, nullptr, false);
+
+    GLint screen = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, loaded.handle, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        glViewport(0, 0, width, height);
+        glUniform2f(glGetUniformLocation(_program, "designSize"), texture.size().width, texture.size().height);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(0, 0, 0, 1);
+        glBufferData(GL_ARRAY_BUFFER, drawing.vertices().size() * sizeof(DrawList::Vertex), drawing.vertices().data(),
+                     GL_STREAM_DRAW);
+        glEnable(GL_BLEND);
+        for (const auto& batch : drawing.batches()) {
+            glBindTexture(GL_TEXTURE_2D, load(batch.texture).handle);
+            glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+        }
+    } else {
+        logError("cannot draw %s: the graphics driver has no framebuffer for it", texture.name().c_str());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, screen);
+    glDeleteFramebuffers(1, &framebuffer);
+    return loaded;
+}
+
 void Renderer::draw(const DrawList& list, const Viewport& viewport)
 {
     ++_frame;
     dropSpareTextures();
+    // Drawn pictures use the vertex buffer and a framebuffer of their own, so they are made before the frame starts.
+    for (const auto& batch : list.batches()) {
+        if (batch.texture && batch.texture->drawing())
+            load(batch.texture);
+    }
     const Rect area = viewport.area();
     glViewport(area.x, area.y, area.width, area.height);
     glUniform2f(glGetUniformLocation(_program, "designSize"), viewport.design.width, viewport.design.height);

@@ -33,6 +33,8 @@ private:
     };
 
     static Loaded upload(const Image& image);
+    static Loaded upload(int width, int height, const std::uint8_t* pixels, bool opaque);
+    Loaded render(const Texture& texture);
     const Loaded& load(const std::shared_ptr<Texture>& texture);
     void dropSpareTextures();
 

@@ -11,6 +11,14 @@ Texture::Texture(std::string name, Size size, Source source)
 {
 }
 
+Texture::Texture(std::string name, Size size, std::shared_ptr<const DrawList> drawing)
+    : _name(std::move(name))
+    , _size(size)
+    , _source([] { return std::nullopt; })
+    , _drawing(std::move(drawing))
+{
+}
+
 bool Texture::prepare()
 {
     const std::lock_guard lock(_mutex);

@@ -4,10 +4,13 @@
 #include "Engine/Rendering/Image.h"
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 
 namespace Engine {
+
+class DrawList;
 
 /// A picture that nodes can draw. It knows its size at once, but makes its pixels only when a renderer asks.
 class Texture {
@@ -17,8 +20,12 @@ public:
     using Source = std::function<std::optional<Image>()>;
 
     Texture(std::string name, Size size, Source source);
+    /// A picture that the renderer draws from a list in design points, once. The list must not clip.
+    Texture(std::string name, Size size, std::shared_ptr<const DrawList> drawing);
 
     const std::string& name() const { return _name; }
+    /// Null for a picture that comes from pixels.
+    const DrawList* drawing() const { return _drawing.get(); }
     /// In design points.
     Size size() const { return _size; }
 
@@ -31,6 +38,7 @@ private:
     std::string _name;
     Size _size;
     Source _source;
+    std::shared_ptr<const DrawList> _drawing;
     std::mutex _mutex;
     std::optional<Image> _prepared;
     bool _taken = false;

@@ -9,11 +9,11 @@ protected:
         stage.enterRoom();
         run("down 630 600\nmove 580 600\nmove 500 600\nup 500 600\nsettle");
     }
-    /// The tags of all that lies on the paper; the text box is the first.
+    /// The tags of the strokes' pieces on the paper.
     std::vector<int> paper() const
     {
         std::vector<int> tags;
-        for (const auto& piece : stage.node("MemoLayer.csb/back").getChildren())
+        for (const auto& piece : stage.node("MemoLayer.csb/back/strokes").getChildren())
             tags.push_back(piece->getTag());
         return tags;
     }
@@ -22,14 +22,14 @@ protected:
 
 TEST_F(MemoLayerTest, UndoTakesOneWholeStrokeAndNothingFromAnEmptyPad)
 {
-    stage.node("MemoLayer.csb/back").addChild(make<Node>());
+    stage.node("MemoLayer.csb/back/strokes").addChild(make<Node>());
     press("obj/back");
-    EXPECT_THAT(paper(), ElementsAre(-2, Node::NO_TAG));
+    EXPECT_THAT(paper(), ElementsAre(Node::NO_TAG));
 
     run("tap 100 500\ndown 200 500\nmove 210 500\nmove 220 510\nmove 230 520\nup 230 520");
-    EXPECT_THAT(paper(), ElementsAre(-2, Node::NO_TAG, 0, 1, 1));
+    EXPECT_THAT(paper(), ElementsAre(Node::NO_TAG, 0, 1, 1));
     press("obj/back");
-    EXPECT_THAT(paper(), ElementsAre(-2, Node::NO_TAG, 0));
+    EXPECT_THAT(paper(), ElementsAre(Node::NO_TAG, 0));
 }
 
 TEST_F(MemoLayerTest, KeepsNoteAndDrawingWhileClosedUntilTheyAreCleared)
@@ -43,11 +43,11 @@ TEST_F(MemoLayerTest, KeepsNoteAndDrawingWhileClosedUntilTheyAreCleared)
     press("MenuLayer.csb/memo");
     ASSERT_TRUE(shows("MemoLayer.csb"));
     EXPECT_EQ(note(), "月 moon 달");
-    EXPECT_THAT(paper(), ElementsAre(-2, 0));
+    EXPECT_THAT(paper(), ElementsAre(0));
 
     press("obj/trash");
     EXPECT_EQ(note(), "");
-    EXPECT_THAT(paper(), ElementsAre(-2));
+    EXPECT_THAT(paper(), IsEmpty());
 }
 
 TEST_F(MemoLayerTest, TheTapThatEndsTheTypingLeavesNoDot)
@@ -58,7 +58,7 @@ TEST_F(MemoLayerTest, TheTapThatEndsTheTypingLeavesNoDot)
     press("obj/label");
     stage.tap(Point{100, 500});
     EXPECT_FALSE(shows("MemoLayer.csb/close"));
-    EXPECT_THAT(paper(), ElementsAre(-2));
+    EXPECT_THAT(paper(), IsEmpty());
 }
 
 } // namespace
