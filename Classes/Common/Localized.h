@@ -12,3 +12,9 @@ struct Localized {
         return language == Language::Japanese ? ja : language == Language::Korean ? ko : en;
     }
 };
+
+/// The Japanese text on a Japanese device, the English one on any other: the gadgets' texts come in such pairs.
+inline const char* japaneseOrEnglish(const char* japanese, const char* english)
+{
+    return deviceLanguage() == Language::Japanese ? japanese : english;
+}

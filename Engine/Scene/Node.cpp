@@ -244,7 +244,8 @@ void Node::drawChild(const Node& child, DrawList& list, const DrawState& state)
 void Node::drawContent(DrawList& list, const DrawState& state) const
 {
     const Color tint = state.tint * _tint;
-    const DrawState below{state.transform, passesTintOn() ? tint : state.tint, state.raised};
+    const Color passedOn = _cascadesColor ? tint : state.tint * Colors::WHITE.withAlpha(_tint.a);
+    const DrawState below{state.transform, passesTintOn() ? passedOn : state.tint, state.raised};
     auto child = _children.begin();
     for (; child != _children.end() && (*child)->_localZOrder < 0; ++child)
         drawChild(**child, list, below);

@@ -109,6 +109,8 @@ public:
     std::uint8_t getOpacity() const { return _tint.a; }
     void setColor(Color color) { _tint = color.withAlpha(_tint.a); }
     Color getColor() const { return _tint.withAlpha(255); }
+    /// Whether the colour also reaches the children; the opacity always does. A tinted button keeps a white title so.
+    void setCascadeColorEnabled(bool cascades) { _cascadesColor = cascades; }
 
     // Time. Actions and timers wait until the node is running.
 
@@ -189,6 +191,7 @@ private:
     float _rotation = 0;
     Color _tint;
     bool _visible = true;
+    bool _cascadesColor = true;
     bool _running = false;
     std::vector<std::shared_ptr<Task>> _actions;
     std::vector<std::pair<std::string, std::shared_ptr<Task>>> _timers;
