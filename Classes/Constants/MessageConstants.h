@@ -10,6 +10,7 @@ inline constexpr auto NOT_HINT_MOVIE = "動画の取得に失敗しました。"
 inline constexpr auto EN_NOT_HINT_MOVIE = "Failed to fetch video.";
 inline constexpr auto NEW_GAME = "これまでのデータは失われます。\n\nよろしいですか？";
 inline constexpr auto EN_NEW_GAME = "Saved game data will be deleted.\n\nIs it ok?";
+inline constexpr auto KO_NEW_GAME = "그 동안의 데이터는 사라집니다.\n\n진행하시겠습니까?";
 inline constexpr auto SETUP_TWEET = "ツイート準備中・・・。";
 inline constexpr auto EN_SETUP_TWEET = "Getting ready to tweet..";
 inline constexpr auto HINT_MENU = "";

@@ -3,6 +3,7 @@
 #include "Classes/Common/BaseLayer.h"
 #include "Classes/Manager/SceneManager.h"
 #include "Classes/Scenes/GameScene.h"
+#include "Classes/Scenes/TutorialLayer.h"
 
 namespace {
 
@@ -60,5 +61,5 @@ void GameManager::setGameSceneTouchEnabled([[maybe_unused]] bool enabled)
 
 void GameManager::showTutorialLayer()
 {
-    // WIRE: currentSceneLayer()->addChild(TutorialLayer::create());
+    currentSceneLayer()->addChild(TutorialLayer::create());
 }

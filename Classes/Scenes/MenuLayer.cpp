@@ -22,7 +22,6 @@ namespace Layout = Constants::MenuLayer;
 
 constexpr auto CHAT = "line";
 constexpr auto CLUE = "line2";
-constexpr auto KOREAN_NEW_GAME = "그 동안의 데이터는 사라집니다.\n\n진행하시겠습니까?";
 
 /// The menu loses this tag when it leaves for the title, where no ad panel belongs.
 constexpr int OPEN_TAG = 100;
@@ -175,7 +174,7 @@ void MenuLayer::confirmNewGame()
     click();
     ignoreInputFor(1);
     namespace Message = MessageConstants::FrameLayer;
-    const Localized question{Message::NEW_GAME, Message::EN_NEW_GAME, KOREAN_NEW_GAME};
+    const Localized question{Message::NEW_GAME, Message::EN_NEW_GAME, Message::KO_NEW_GAME};
     FrameLayer::showInDeviceLanguage(FrameLayer::FrameType::YesNo, question, FrameLayer::fileName::WARNING)
         ->setTouchEvent(startNewGame);
 }

@@ -1,5 +1,32 @@
 #pragma once
 
-#include "Classes/Scenes/Scene.h"
+#include "Classes/Manager/SceneManager.h"
 
-class TitleScene final : public Creatable<TitleScene, Zelk::Scene> { };
+/// The first screen. The picture comes out of the dark, and a tap anywhere leads into the cabin.
+class TitleScene final : public Creatable<TitleScene, Zelk::Scene> {
+public:
+    bool init() override;
+    void update(float /*seconds*/) override { }
+
+    /// Turns the screen white, and goes on to that scene.
+    void sceneTransition(SceneManager::SceneType type);
+    /// Unlike the room's taps, these also count while the memo pad slides in.
+    static void setWidgetEvent(Widget* picture, Callback callback) { picture->onTap(std::move(callback)); }
+
+    void fadeLabels(float delay);
+    void showImage(const std::string& file, bool fade);
+    void showFrameLayer();
+    void showReviewLayer() { }
+
+private:
+    void runFadeSequence();
+    void showTitleName();
+    void showSnow() { }
+
+    Node* _root = nullptr;
+    Widget* _name = nullptr;
+    Widget* _titleChange = nullptr;
+    Widget* _fade = nullptr;
+    Widget* _challenge = nullptr;
+    Widget* _obj = nullptr;
+};
