@@ -32,7 +32,7 @@ bool SentenceLayer::initWithText(const std::string& text, const std::string& fil
     if (!BaseLayer::init(Colors::BLACK))
         return false;
     const float width = _windowSize.width, height = _windowSize.height;
-    _nextMark = createButton({width * 0.8f, 75}, "▽", [] { });
+    _nextMark = createButton({width * 0.8f, 75}, "▽", [] {});
     _nextMark->setName(NEXT_MARK);
     _nextMark->title().setColor(NEXT_MARK_COLOR);
     _closeButton = createButton({width * 0.5f, height * 0.05f}, "閉じる", [this] { _closeButton->setVisible(false); });

@@ -85,11 +85,11 @@ void TutorialLayer::turnPage()
         return;
     _touch->setTouchEnabled(false);
     _pages[_index]->runAction(easeInOut(sequence(fadeOut(1), call([this] {
-        _touch->setTouchEnabled(true);
-        if (++_index == _pages.size())
-            return fadeAway();
-        _pages[_index]->runAction(sequence(delay(0.5f), fadeIn(1)));
-    }))));
+                                                     _touch->setTouchEnabled(true);
+                                                     if (++_index == _pages.size())
+                                                         return fadeAway();
+                                                     _pages[_index]->runAction(sequence(delay(0.5f), fadeIn(1)));
+                                                 }))));
 }
 
 void TutorialLayer::fadeAway()

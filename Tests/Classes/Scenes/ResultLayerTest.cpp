@@ -11,6 +11,8 @@ protected:
         data().saveTime(4000);
         data().saveTouchCount(321);
         data().saveHintCount(4);
+        // The panel is shown over the title, whose invitation would come up over it.
+        data().saveLineAt();
     }
     std::string value(const std::string& name) const
     {
@@ -38,6 +40,8 @@ TEST_F(ResultLayerTest, RevealsOneValuePerTapAfterTheDrumRoll)
 {
     stage.open("ResultLayer");
     stage.wait(5);
+    // By now the title beneath would take a tap anywhere to start the game.
+    dynamic_cast<Widget&>(stage.node("fade")).setTouchEnabled(false);
     stage.tap(Point{320, 200});
     EXPECT_NE(value("timeCount"), "1:06:40");
     stage.wait(0.6);
