@@ -169,6 +169,8 @@ TEST_F(ItemManagerTest, NamesEachItemsPictureAsItLooksNow)
 TEST(ItemManager, WithoutAGameSceneTheBarOperationsDoNothing)
 {
     Stage stage;
+    // The title hides the banners as it starts.
+    stage.host().calls.clear();
     auto* items = ItemManager::getInstance();
     ASSERT_EQ(items->getItemListLayer(), nullptr);
     items->addItem(ITEM_BANK);
