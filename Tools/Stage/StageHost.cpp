@@ -82,15 +82,45 @@ void StageHost::checkSound(const fs::path& file)
         Engine::SoundStream::open(file, false);
 }
 
+void StageHost::preloadMusic(const fs::path& file)
+{
+    if (options.speaker)
+        options.speaker->preloadMusic(file);
+}
+
 void StageHost::playMusic(const fs::path& file, bool loop)
 {
     checkSound(file);
     music = file.filename();
     musicLoops = loop;
+    if (options.speaker)
+        options.speaker->playMusic(file, loop);
+}
+
+void StageHost::stopMusic()
+{
+    music.clear();
+    if (options.speaker)
+        options.speaker->stopMusic();
+}
+
+void StageHost::setMusicPaused(bool paused)
+{
+    if (options.speaker)
+        options.speaker->setMusicPaused(paused);
+}
+
+void StageHost::setMusicVolume(float volume)
+{
+    musicVolume = volume;
+    if (options.speaker)
+        options.speaker->setMusicVolume(volume);
 }
 
 void StageHost::playEffect(const fs::path& file, float volume)
 {
     checkSound(file);
     effects.push_back({file.filename(), volume, time});
+    if (options.speaker)
+        options.speaker->playEffect(file, volume);
 }

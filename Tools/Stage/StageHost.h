@@ -16,6 +16,8 @@ struct StageOptions {
     bool window = false;
     /// Draws every frame offscreen, as a player's screen would, but as fast as it can.
     bool draw = false;
+    /// Also hears everything that is played, as a sound card would.
+    Engine::AudioOutput* speaker = nullptr;
 };
 
 /// A world that always answers the same, and that notes what the game plays and asks of the activity.
@@ -60,12 +62,12 @@ public:
     std::vector<std::string> affirmed;
 
 private:
-    void preloadMusic(const std::filesystem::path&) override { }
+    void preloadMusic(const std::filesystem::path& file) override;
     void playMusic(const std::filesystem::path& file, bool loop) override;
-    void stopMusic() override { music.clear(); }
-    void setMusicPaused(bool) override { }
+    void stopMusic() override;
+    void setMusicPaused(bool paused) override;
     bool isMusicPlaying() const override { return !music.empty(); }
-    void setMusicVolume(float volume) override { musicVolume = volume; }
+    void setMusicVolume(float volume) override;
     void playEffect(const std::filesystem::path& file, float volume) override;
     /// Reports a file that holds no sound, once.
     void checkSound(const std::filesystem::path& file);

@@ -2,6 +2,7 @@
 #include "Classes/Objects/Right/Door.h"
 #include "Classes/Objects/Right/RightWallState.h"
 #include "Classes/Objects/Right/SnowmanGreen.h"
+#include "Classes/Objects/Right/Toaster.h"
 #include "Classes/Objects/Right/VendingMachine.h"
 
 void HomeLayer::setupRightObjects(Page wall)
@@ -9,6 +10,7 @@ void HomeLayer::setupRightObjects(Page wall)
     wall.opens<VendingMachine>(Name::LEFT);
     wall.opens<Door>(Name::DOOR);
     wall.opens<SnowmanGreen>(Name::RIGHT);
+    wall.opens<ToasterDrawerView>(Name::DRAWER);
 }
 
 void HomeLayer::loadRightWall(Page wall)
@@ -17,4 +19,5 @@ void HomeLayer::loadRightWall(Page wall)
     wall.showIf(Name::DOLL, isNutcrackerAtTheDoor());
     wall.showIf(Name::FOOT, hasNutcrackerHisFoot());
     wall.showIf(Name::BONUS, isHiding(GINGER_AT_SNOWMAN));
+    wall.showIf(Name::BREAD, isUsed(ITEM_BREAD) && !isSecondRound());
 }

@@ -1,12 +1,11 @@
-#include "Engine/Audio/MixerOutput.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/Files.h"
 #include "Tests/Support/GameTest.h"
+#include "Tests/Support/Tape.h"
 
 #include <algorithm>
 #include <fstream>
 #include <set>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -14,20 +13,12 @@ namespace fs = std::filesystem;
 using Engine::MixerOutput, Engine::SoundStream;
 using Samples = std::vector<SoundStream::Sample>;
 
-constexpr int SECOND = SoundStream::RATE * SoundStream::CHANNELS;
+constexpr int SECOND = Tape::SECOND;
 constexpr int FULL_SCALE = 32767;
 
 fs::path sound(const std::string& name)
 {
     return sourcePath("Assets/Sound") / name;
-}
-
-int peak(std::span<const SoundStream::Sample> samples)
-{
-    int highest = 0;
-    for (const int sample : samples)
-        highest = std::max(highest, std::abs(sample));
-    return highest;
 }
 
 /// The largest step from one sample of a channel to its next: a click stands out as one.
@@ -52,11 +43,11 @@ TEST(ShippedSounds, AreAudibleLeaveHeadroomAndEffectsStartAtOnce)
         const bool isMusic = name.starts_with("bgm_") || otherMusic.contains(name);
         const Samples samples = SoundStream::decode(file);
         ASSERT_GT(samples.size(), SECOND / 10);
-        EXPECT_GT(peak(samples), FULL_SCALE / 20);
+        EXPECT_GT(Tape::peak(samples), FULL_SCALE / 20);
         // An effect leaves room for the music under it.
-        EXPECT_LT(peak(samples), FULL_SCALE * (isMusic ? 0.85 : 0.7));
+        EXPECT_LT(Tape::peak(samples), FULL_SCALE * (isMusic ? 0.85 : 0.7));
         if (!isMusic) {
-            EXPECT_GT(peak(std::span(samples).first(SECOND / 100)), peak(samples) / 30) << "starts late";
+            EXPECT_GT(Tape::peak(std::span(samples).first(SECOND / 100)), Tape::peak(samples) / 30) << "starts late";
         }
     }
     EXPECT_THAT(formats, ElementsAre(".m4a", ".mp3"));
@@ -91,59 +82,18 @@ TEST(ShippedSounds, LoopsKeepTheBeatAndHaveNoSeam)
 /// Plays into a file in place of a sound card.
 class MixerOutputTest : public testing::Test {
 protected:
-    MixerOutputTest()
-    {
-        fs::create_directories(folder);
-        setenv("SDL_DISKAUDIOFILE", tape.c_str(), 1);
-        setenv("SDL_DISKAUDIODELAY", "2", 1);
-    }
+    void plugIn(const char* driver) { output = &tape.plugIn(driver); }
+    void record(int seconds) const { tape.record(seconds); }
+    Samples recording() { return tape.recording(); }
 
-    ~MixerOutputTest() override
-    {
-        output.reset();
-        for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "SDL_DISKAUDIODELAY"})
-            unsetenv(name);
-        fs::remove_all(folder);
-    }
-
-    void plugIn(const char* driver)
-    {
-        output.reset();
-        setenv("SDL_AUDIODRIVER", driver, 1);
-        output.emplace();
-    }
-
-    /// Waits until the tape has grown by that much sound, however long that takes.
-    void record(int seconds) const
-    {
-        const auto goal = file_size(tape) + seconds * SECOND * sizeof(SoundStream::Sample);
-        while (file_size(tape) < goal)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-
-    Samples recording()
-    {
-        output.reset();
-        Samples samples(file_size(tape) / sizeof(SoundStream::Sample));
-        std::ifstream(tape, std::ios::binary).read(reinterpret_cast<char*>(samples.data()), file_size(tape));
-        return samples;
-    }
-
-    /// Where a recording holds the part at that volume, give or take the rounding; empty if nowhere.
-    static auto find(Samples& recorded, std::span<const SoundStream::Sample> part, float volume)
-    {
-        return std::ranges::search(recorded, part,
-                                   [=](int heard, int source) { return std::abs(heard - source * volume) <= 1; });
-    }
-
-    const fs::path folder = fs::temp_directory_path() / ("lumbervale-sound-" + std::to_string(getpid()));
-    const fs::path tape = folder / "tape.raw";
     std::vector<std::string> errors;
     Engine::LogListener listener{[this](Engine::LogLevel level, const std::string& line) {
         if (level != Engine::LogLevel::Diagnostic)
             errors.push_back(line);
     }};
-    std::optional<MixerOutput> output;
+    Tape tape;
+    const fs::path folder = tape.folder();
+    MixerOutput* output = nullptr;
 };
 
 TEST_F(MixerOutputTest, EffectsSoundOverTheMusicEachAtItsOwnVolume)
@@ -159,15 +109,9 @@ TEST_F(MixerOutputTest, EffectsSoundOverTheMusicEachAtItsOwnVolume)
     Samples recorded = recording();
 
     // Taking the music away must leave the effects.
-    const Samples track = SoundStream::decode(sound("bgm_game.mp3"));
-    const auto music = std::span(track).subspan(SECOND / 10);
-    const auto heard = find(recorded, music.first(SECOND), 0.3f);
-    ASSERT_FALSE(heard.empty());
-    const std::span rest(heard.begin(), recorded.end());
-    for (std::size_t i = 0; i < rest.size(); ++i)
-        rest[i] -= SoundStream::Sample(track[(i + SECOND / 10) % track.size()] * 0.3f);
-    EXPECT_FALSE(find(recorded, SoundStream::decode(sound("drawer-open1.m4a")), 0.5f).empty());
-    EXPECT_FALSE(find(recorded, SoundStream::decode(sound("correct.mp3")), 1).empty());
+    ASSERT_TRUE(Tape::takeAway(recorded, SoundStream::decode(sound("bgm_game.mp3")), 0.3f));
+    EXPECT_FALSE(Tape::find(recorded, SoundStream::decode(sound("drawer-open1.m4a")), 0.5f).empty());
+    EXPECT_FALSE(Tape::find(recorded, SoundStream::decode(sound("correct.mp3")), 1).empty());
     EXPECT_THAT(errors, IsEmpty());
 }
 
@@ -201,7 +145,7 @@ TEST_F(MixerOutputTest, MusicAtVolumeZeroRunsInSilence)
     output->playMusic(sound("bgm_game.mp3"), true);
     record(1);
     EXPECT_TRUE(output->isMusicPlaying());
-    EXPECT_EQ(peak(recording()), 0);
+    EXPECT_EQ(Tape::peak(recording()), 0);
 }
 
 TEST_F(MixerOutputTest, WithoutASoundCardNothingFailsOrWaitsForEver)
@@ -227,6 +171,58 @@ TEST_F(MixerOutputTest, ABrokenFileIsReportedByName)
         EXPECT_FALSE(output->isMusicPlaying());
         EXPECT_THAT(errors, ElementsAre(testing::HasSubstr(name), testing::HasSubstr(name)));
     }
+}
+
+/// The real game, heard through the mixer and SDL's own driver, as a player's sound card would hear it.
+TEST(GameSound, MusicUnderEffectsAndSilenceWithBothSwitchesOff)
+{
+    Tape tape;
+    StageOptions options;
+    options.speaker = &tape.plugIn();
+    Stage stage(options);
+    auto& host = stage.host();
+    const auto played = [&] { return std::exchange(host.effects, {}); };
+
+    stage.enterRoom();
+    const float musicVolume = host.musicVolume;
+    ASSERT_EQ(host.music, "bgm_game.mp3");
+    tape.record(1.5);
+    played();
+    stage.tap("footer/right");
+    const auto effect = played();
+    ASSERT_EQ(effect.size(), 1u);
+    tape.record(1.5);
+    const auto switching = tape.length();
+
+    stage.open("SettingLayer");
+    stage.settle();
+    stage.tap("SettingLayer.csb/bgm");
+    stage.tap("SettingLayer.csb/se");
+    stage.tap("SettingLayer.csb/close");
+    stage.settle();
+    // Long enough for the switch's own click to end.
+    tape.record(1);
+    const auto silent = tape.length();
+    stage.tap("footer/right");
+    stage.tap("footer/left");
+    tape.record(1.5);
+    EXPECT_EQ(host.music, "bgm_game.mp3");
+
+    auto recorded = tape.recording();
+    Tape::Samples quiet(recorded.begin() + std::ptrdiff_t(silent), recorded.end());
+    recorded.resize(switching);
+    EXPECT_EQ(Tape::peak(quiet), 0);
+
+    const auto music = SoundStream::decode(*Director::get().files().find("bgm_game.mp3"));
+    const auto musicAlone = float(Tape::peak(std::span(music).first(Tape::SECOND))) * musicVolume;
+    EXPECT_GT(musicAlone, 1000);
+    ASSERT_TRUE(Tape::takeAway(recorded, music, musicVolume));
+    const auto sound = SoundStream::decode(*Director::get().files().find(effect[0].file));
+    const auto heard = Tape::find(recorded, sound, effect[0].volume);
+    ASSERT_FALSE(heard.empty()) << effect[0].file << " is not heard";
+    // The tap stands out over the music.
+    EXPECT_GT(float(Tape::peak(heard)), musicAlone);
+    EXPECT_THAT(stage.errors(), IsEmpty());
 }
 
 } // namespace

@@ -133,7 +133,7 @@ clicks)
     [ "$(xdotool getwindowname "$window")" = Lumbervale ] || fail "the window is called \"$(xdotool getwindowname "$window")\""
     read -r width height <<<"$(window_size)"
     [ "$width" -le $screen_width ] && [ "$height" -le $screen_height ] || fail "a window of $width x $height is too large"
-    logged "Playing without sound" || fail "the game did not notice that there is no sound card"
+    until_true 20 "the game did not notice that there is no sound card" logged "Playing without sound"
     click_at 320 568
     # Wider than the game: black bars left and right.
     xdotool windowsize --sync "$window" 900 500
