@@ -1,0 +1,50 @@
+#include "Tests/Support/GameTest.h"
+
+namespace {
+
+/// Block breaking, played past its title and tutorial up to the first serve.
+class FirstGameLayerTest : public GameTest {
+protected:
+    static constexpr Point SERVE_SPOT{320, 350};
+
+    FirstGameLayerTest()
+    {
+        stage.open("GameLayer", 1);
+        stage.wait(0.5);
+        press("start");
+        run("wait 1.7\ntap black\nwait 2.6\ntap black\nwait 1\nsettle");
+    }
+    Point centreOf(const std::string& path) const { return stage.node(path).getWorldBox().center(); }
+    Point ball() const { return centreOf("FirstGameLayer.csb/ball"); }
+};
+
+TEST_F(FirstGameLayerTest, ADroppedBallIsPutBackForANewServeAndTheErasersStayAsTheyWere)
+{
+    run("down 320 300\nup 320 300\nwait 0.8");
+    ASSERT_NE(ball(), SERVE_SPOT);
+    // The blackboard eraser keeps to the far side of the ball, so that the ball drops past it.
+    run("down 300 300");
+    bool putBack = false;
+    float lowest = ball().y;
+    for (int step = 0; step < 200 && !putBack; ++step) {
+        stage.touch(TouchPhase::Moved, {ball().x > 320 ? 121.0f : 519.0f, 300});
+        stage.wait(0.05);
+        putBack = ball() == SERVE_SPOT;
+        if (!putBack)
+            lowest = std::min(lowest, ball().y);
+    }
+    run("up 300 300");
+    ASSERT_TRUE(putBack);
+    EXPECT_LT(lowest, 200 + 22);
+    EXPECT_FLOAT_EQ(centreOf("FirstGameLayer.csb/me").x, 320);
+    EXPECT_FALSE(shows("FirstGameLayer.csb/enemy_/1"));
+    const int before = stage.node("FirstGameLayer.csb/message").getOpacity();
+    stage.wait(0.5);
+    EXPECT_GT(stage.node("FirstGameLayer.csb/message").getOpacity(), before);
+
+    // A touch anywhere in the play area serves again.
+    run("down 500 900\nup 500 900\nwait 0.8");
+    EXPECT_NE(ball(), SERVE_SPOT);
+}
+
+} // namespace
