@@ -1,15 +1,36 @@
+#include "Classes/Gadgets/CoinInsertLayer.h"
+#include "Classes/Gadgets/GameAdLayer.h"
+#include "Classes/Gadgets/GameMachineLayer.h"
+#include "Classes/Gadgets/IndicatorLayer.h"
+#include "Classes/Gadgets/KeyBoardLayer.h"
 #include "Classes/Gadgets/RurivezadUreza.h"
 #include "Classes/Gadgets/SmartPhoneLayer.h"
 #include "Classes/Gadgets/StoreInput.h"
 #include "Classes/Scenes/GameScene.h"
 #include "Tools/Stage/Screens/Screens.h"
 
+namespace {
+
+/// Adds the overlay to the current scene and lets it begin.
+template <class Overlay>
+void showOverlay(void (Overlay::*begin)())
+{
+    const auto overlay = Overlay::create();
+    currentSceneLayer()->addChild(overlay);
+    ((*overlay).*begin)();
+}
+
+} // namespace
+
 void Screens::addGadgets(Table& table)
 {
-    addViews<SmartPhoneLayer, RurivezadUreza>(table);
+    addViews<SmartPhoneLayer, RurivezadUreza, GameMachineLayer, CoinInsertLayer>(table);
+    addOverlays<GameAdLayer>(table);
     // The prompt lies over the view on top, as the phone and the shop lay it.
     table["StoreInput"] = {[](int) {
         if (auto* game = GameScene::current())
             game->getObjectLayers().back()->addChild(StoreInput::create());
     }};
+    table["KeyBoardLayer"] = {[](int) { showOverlay(&KeyBoardLayer::show); }};
+    table["IndicatorLayer"] = {[](int) { showOverlay(&IndicatorLayer::startAnimation); }};
 }
