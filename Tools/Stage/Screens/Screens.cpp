@@ -10,7 +10,7 @@ const Table& all()
     static const Table screens = [] {
         Table table;
         for (const auto add : {addScenes, addStory, addGameLayers, addLocks, addFrontWall, addRightWall, addBackWall,
-                               addLeftWall, addMiniGames, addGadgets})
+                               addLeftWall, addMiniGames, addGadgets, addDialogs})
             add(table);
         addViews<SampleLayer>(table);
         return table;

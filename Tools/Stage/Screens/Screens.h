@@ -44,5 +44,6 @@ void addBackWall(Table& table);
 void addLeftWall(Table& table);
 void addMiniGames(Table& table);
 void addGadgets(Table& table);
+void addDialogs(Table& table);
 
 } // namespace Screens
