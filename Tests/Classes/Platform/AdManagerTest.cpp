@@ -114,6 +114,7 @@ TEST(NativeMethods, AnswerTheActivity)
 {
     for (const auto language : {Language::Japanese, Language::English, Language::Korean}) {
         Stage stage({.language = language});
+        stage.host().calls.clear();
         EXPECT_EQ(NativeMethods::isJapan(), language == Language::Japanese);
         NativeMethods::showAlert("abc");
         ASSERT_EQ(stage.host().calls.size(), 1u);
@@ -125,6 +126,7 @@ TEST(NativeMethods, AnswerTheActivity)
 TEST(NativeLauncher, VibratesOnlyWhileThePlayerWantsIt)
 {
     Stage stage;
+    stage.host().calls.clear();
     NativeLauncher::vibration();
     EXPECT_THAT(methodsCalled(stage.host()), ElementsAre("vibration"));
     DataManager::getInstance()->saveVibFlg(false);
