@@ -37,7 +37,7 @@ Running* running = nullptr;
 /// Each line also goes to the activity's "log", unless writing it is what logs.
 void forward(Engine::LogLevel level, const std::string& line)
 {
-    static bool forwarding = false;
+    thread_local bool forwarding = false;
     Engine::printLogLine(level, line);
     if (forwarding || !Jni::environment())
         return;

@@ -1,6 +1,8 @@
 #include "Hosts/Desktop/DesktopActivity.h"
+#include "Classes/Platform/BuildSettings.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -28,6 +30,19 @@ TEST(DesktopActivity, OpensOnlyWebLinksOutsideTheReservedDomain)
     };
     for (const auto& [link, opens] : links)
         EXPECT_EQ(DesktopActivity::shouldOpen(link), opens) << link;
+}
+
+TEST(DesktopActivity, OpensNoneOfTheLinksThatTheBuildStartsWith)
+{
+    using Url = BuildSettings::Url;
+    std::set<std::string> links{Url::VESKO, Url::PLOV, Url::ABOUT_AS, Url::TWITTER, Url::CHAT};
+    for (const auto& game : Url::RANKED_GAMES)
+        links.insert(game.url);
+    EXPECT_EQ(links.size(), 5 + Url::RANKED_GAMES.size()) << "each link leads somewhere of its own";
+    for (const auto& link : links) {
+        EXPECT_TRUE(link.starts_with("https://")) << link;
+        EXPECT_FALSE(DesktopActivity::shouldOpen(link)) << link;
+    }
 }
 
 } // namespace
