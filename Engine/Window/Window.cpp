@@ -42,6 +42,9 @@ void startVideo(Window::Kind kind)
         throw std::runtime_error("the display cannot be opened");
     }
     SDL_StopTextInput();
+    // The GL driver then stays loaded for the life of the process, video and all: it leaks a little each time it is
+    // unloaded, and the next window, a restart's, would only load it again.
+    SDL_GL_LoadLibrary(nullptr);
 }
 
 Size fitOnDisplay(Size size)
@@ -117,7 +120,6 @@ void Window::release()
         SDL_GL_DeleteContext(_context);
     if (_window)
         SDL_DestroyWindow(_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::run(Application& application, const std::function<void(float)>& advance)
@@ -247,6 +249,9 @@ void Window::startTextInput(const Rect& field)
 void Window::stopTextInput()
 {
     SDL_StopTextInput();
+    // The GL driver then stays loaded for the life of the process, video and all: it leaks a little each time it is
+    // unloaded, and the next window, a restart's, would only load it again.
+    SDL_GL_LoadLibrary(nullptr);
 }
 
 } // namespace Engine
