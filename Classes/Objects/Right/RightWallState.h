@@ -23,6 +23,12 @@ inline bool isDrinkWaiting(ItemType drink)
     return coins > 0 && VENDING_DRINKS[coins - 1] == drink && !isGot(drink);
 }
 
+/// The machine takes no coin while a drink it sold still lies in the pocket.
+inline bool isAnyDrinkWaiting()
+{
+    return std::ranges::any_of(VENDING_DRINKS, isDrinkWaiting);
+}
+
 /// The nutcracker stands in front of the door until he has his foot and the room has turned away from him.
 inline bool isNutcrackerAtTheDoor()
 {
@@ -32,10 +38,4 @@ inline bool isNutcrackerAtTheDoor()
 inline bool hasNutcrackerHisFoot()
 {
     return isUsed(ITEM_FOOT) && isNutcrackerAtTheDoor();
-}
-
-/// The machine takes no coin while a drink it sold still lies in the pocket.
-inline bool isAnyDrinkWaiting()
-{
-    return std::ranges::any_of(VENDING_DRINKS, isDrinkWaiting);
 }
