@@ -75,6 +75,8 @@ bool PageLayer::initWithText(const std::string& text, const std::string& fileNam
         holder->setContentSize({0, 0});
         holder->setPositionY(LINE_Y);
         holder->setTag(static_cast<int>(line));
+        // A holder has no height, but its edge lies along the line; it must not keep a tap there from the window.
+        holder->setSwallowTouches(false);
         addChild(holder);
 
         const auto characters = splitString(lines[line]);

@@ -1,0 +1,83 @@
+#include "Classes/Manager/DataManager.h"
+#include "Classes/Platform/NativeLauncher.h"
+#include "Tests/Support/GameTest.h"
+
+namespace {
+
+class TitleSceneTest : public GameTest {
+protected:
+    bool touchable(const std::string& path) const { return dynamic_cast<Widget&>(stage.node(path)).isTouchEnabled(); }
+    /// The chat page's openings since the last call.
+    int chatPagesOpened()
+    {
+        const auto calls = std::exchange(stage.host().calls, {});
+        return static_cast<int>(std::ranges::count_if(calls, [](const auto& call) {
+            return call.method == "jumpUrl"
+                && call.arguments.front() == Activity::Argument{std::string(NativeLauncher::Url::CHAT)};
+        }));
+    }
+};
+
+TEST_F(TitleSceneTest, TakesTheTapThatStartsTheGameOnlyOnceItHasFadedIn)
+{
+    // At launch the title fades in at once; coming back, it waits for the white fade that brings it.
+    for (const double ready : {3.4, 5.4}) {
+        SCOPED_TRACE(ready);
+        if (ready > 4)
+            stage.open("TitleScene");
+        stage.wait(ready - 0.05);
+        EXPECT_FALSE(touchable("fade"));
+        stage.wait(0.1);
+        EXPECT_TRUE(touchable("fade"));
+    }
+    stage.settle();
+    stage.tap("fade");
+    EXPECT_TRUE(stage.isBlocked());
+    stage.wait(4.1);
+    EXPECT_EQ(stage.scene(), "GameScene");
+}
+
+TEST_F(TitleSceneTest, ShowsTheGingerbreadMenAfterTheFirstEscapeAndNeverOffersAShortCut)
+{
+    for (const bool escaped : {false, true}) {
+        SCOPED_TRACE(escaped);
+        if (escaped)
+            completed({ESCAPED});
+        stage.restart();
+        stage.wait(3.5);
+        for (const auto* picture : {"titleChange", "challenge", "obj"})
+            EXPECT_EQ(shows(picture), escaped) << picture;
+        // A hidden button hears no tap; "Button" would skip the whole game, so it takes none even when shown.
+        for (const auto* unused : {"Button", "new", "load", "credit"})
+            EXPECT_FALSE(stage.node(unused).isVisible()) << unused;
+        EXPECT_FALSE(touchable("Button"));
+    }
+}
+
+TEST_F(TitleSceneTest, TheInvitationOpensTheChatPageOnEachTapAndShrinksAwayOnClose)
+{
+    stage.wait(3.3);
+    EXPECT_TRUE(DataManager::getInstance()->isShowLineAt());
+    stage.settle();
+    chatPagesOpened();
+    stage.tap("LineAt.csb/frame/image");
+    stage.tap("LineAt.csb/frame/image");
+    EXPECT_EQ(chatPagesOpened(), 2);
+
+    stage.tap("LineAt.csb/frame/close");
+    EXPECT_FALSE(touchable("LineAt.csb/frame/close"));
+    EXPECT_TRUE(stage.isBlocked());
+    stage.wait(0.4);
+    EXPECT_NE(stage.find("LineAt.csb"), nullptr);
+    stage.wait(0.2);
+    EXPECT_EQ(stage.find("LineAt.csb"), nullptr);
+    stage.settle();
+    EXPECT_EQ(chatPagesOpened(), 0);
+
+    // Shown once, it is never offered again.
+    stage.restart();
+    stage.wait(4);
+    EXPECT_EQ(stage.find("LineAt.csb"), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#include "Classes/Manager/MemoManager.h"
+#include "Classes/Scenes/GameScene.h"
+#include "Tests/Support/GameTest.h"
+
+namespace {
+
+class TutorialLayerTest : public GameTest {
+protected:
+    /// Opens the tutorial over a new game's room, as the end of the opening story does.
+    void openOverANewGame()
+    {
+        stage.open("GameScene");
+        stage.wait(2);
+        stage.settle();
+        stage.open("TutorialLayer");
+    }
+    int opacityOf(const std::string& page) const { return stage.node("TutorialLayer.csb/" + page).getOpacity(); }
+};
+
+TEST_F(TutorialLayerTest, OpeningItMarksTheOpeningSeenAndLeavingItLetsTheBarsAndTheMemoPadIn)
+{
+    openOverANewGame();
+    EXPECT_TRUE(isComplete(OPENING_SEEN));
+    EXPECT_FALSE(shows("header"));
+    EXPECT_FALSE(MemoManager::getInstance()->isEnabled);
+
+    // "skip" takes a tap before it has faded in.
+    stage.wait(0.3);
+    EXPECT_EQ(opacityOf("skip"), TRANSPARENT);
+    stage.tap("TutorialLayer.csb/skip");
+    EXPECT_TRUE(stage.isBlocked());
+    stage.wait(0.6);
+    EXPECT_EQ(stage.find("TutorialLayer.csb"), nullptr);
+    EXPECT_TRUE(shows("header"));
+    EXPECT_TRUE(shows("footer"));
+    EXPECT_TRUE(MemoManager::getInstance()->isEnabled);
+    EXPECT_FALSE(GameManager::getInstance()->isTutorialLayer());
+}
+
+TEST_F(TutorialLayerTest, ATapTurnsOnlyAPageThatIsFullyShownAndIsNotCounted)
+{
+    stage.enterRoom();
+    const int touches = GameScene::current()->touchCount;
+    stage.open("TutorialLayer");
+    stage.wait(0.5);
+    stage.tap("touch");
+    stage.wait(1.6);
+    EXPECT_EQ(opacityOf("tap"), OPAQUE);
+
+    stage.tap("touch");
+    stage.wait(0.5);
+    stage.tap("TutorialLayer.csb/tap");
+    stage.wait(2);
+    EXPECT_EQ(opacityOf("tap"), TRANSPARENT);
+    EXPECT_EQ(opacityOf("press_hold"), OPAQUE);
+    EXPECT_EQ(opacityOf("swipe"), TRANSPARENT);
+
+    for (const auto* page : {"press_hold", "swipe", "music", "memo"}) {
+        SCOPED_TRACE(page);
+        stage.tap("touch");
+        stage.wait(2.6);
+        EXPECT_EQ(opacityOf(page), TRANSPARENT);
+    }
+    EXPECT_EQ(opacityOf("hint"), OPAQUE);
+    stage.tap("touch");
+    stage.wait(1.6);
+    EXPECT_EQ(stage.find("TutorialLayer.csb"), nullptr);
+    EXPECT_EQ(GameScene::current()->touchCount, touches);
+}
+
+} // namespace
