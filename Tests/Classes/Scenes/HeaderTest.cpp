@@ -61,3 +61,21 @@ TEST_F(HeaderTest, TheEighthManEndsTheHuntEvenIfTheGameStopsRightAfterHim)
         EXPECT_EQ(stage.scene(), "ClearScene");
     }
 }
+
+TEST_F(HeaderTest, AFirstTapSelectsAnItemAndASecondShowsIt)
+{
+    stage.enterRoom();
+    holding({ITEM_KEY, ITEM_STAR});
+    effects();
+    stage.tapSlot(ITEM_STAR);
+    EXPECT_TRUE(isSelected(ITEM_STAR));
+    EXPECT_EQ(stage.node("item2/itemImage").getOpacity(), OPAQUE);
+    EXPECT_EQ(stage.node("item1/itemImage").getOpacity(), 64);
+    EXPECT_THAT(effects(), ElementsAre(Sound::YES_BTN));
+    EXPECT_FALSE(GameManager::getInstance()->isItemViewLayer());
+
+    stage.tapSlot(ITEM_STAR);
+    stage.settle();
+    EXPECT_TRUE(GameManager::getInstance()->isItemViewLayer());
+    EXPECT_THAT(effects(), IsEmpty());
+}

@@ -1,4 +1,3 @@
-#include "Classes/Scenes/GameScene.h"
 #include "Tests/Support/GameTest.h"
 
 namespace {
@@ -34,16 +33,6 @@ TEST_F(ScenesTest, TheTelevisionHoldsInputForFiveSecondsAndLeavesNoTrace)
     stage.wait(0.2);
     EXPECT_FALSE(stage.isBlocked());
     EXPECT_EQ(stage.find("TvAction.csb"), nullptr);
-}
-
-TEST_F(ScenesTest, TheRoomCannotBePopped)
-{
-    stage.enterRoom();
-    GameScene::current()->removeObjectLayer();
-    stage.step();
-    EXPECT_THAT(stage.views(), ElementsAre("HomeLayer"));
-    EXPECT_TRUE(shows("footer/left") && shows("footer/right"));
-    EXPECT_FALSE(shows("footer/back"));
 }
 
 } // namespace

@@ -1,0 +1,85 @@
+#include "Classes/Scenes/GameScene.h"
+#include "Classes/Manager/DataManager.h"
+#include "Classes/Manager/MemoManager.h"
+#include "Tests/Support/GameTest.h"
+
+namespace {
+
+using GameSceneTest = GameTest;
+
+struct Start {
+    const char* name;
+    std::vector<ConditionType> done;
+    const char* music;
+    bool bars, picture;
+};
+
+class GameSceneStart : public GameTest, public testing::WithParamInterface<Start> { };
+
+TEST_P(GameSceneStart, ShowsTheBarsAndPlaysItsMusicOnceFadedIn)
+{
+    const Start& start = GetParam();
+    for (const auto condition : start.done)
+        complete(condition);
+    stage.open("GameScene");
+    stage.wait(1.9);
+    EXPECT_FALSE(shows("header"));
+    EXPECT_EQ(stage.host().music, "");
+    stage.wait(0.2);
+    EXPECT_EQ(shows("header"), start.bars);
+    EXPECT_EQ(shows("footer"), start.bars);
+    EXPECT_EQ(stage.host().music, start.music);
+    EXPECT_EQ(MemoManager::getInstance()->isEnabled, start.bars);
+    EXPECT_EQ(shows("GameScene.csb/image"), start.picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(, GameSceneStart,
+                         testing::Values(Start{"NewGame", {}, "opening.mp3", false, false},
+                                         Start{"FirstRound", {OPENING_SEEN}, "bgm_game.mp3", true, false},
+                                         Start{"SecondRound", {OPENING_SEEN, ESCAPED}, "bgm_ginger.mp3", true, true}),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_F(GameSceneTest, OnlyASwipeFromRightOfTheEdgePullsTheMemoPadIn)
+{
+    stage.enterRoom();
+    for (const auto& [from, to, opens] : {std::tuple{600, 500, false}, {640, 600, false}, {601, 560, true}}) {
+        SCOPED_TRACE(from);
+        run("down " + std::to_string(from) + " 600\nmove " + std::to_string(to) + " 600\nup " + std::to_string(to)
+            + " 600\nsettle");
+        const auto* pad = stage.find("MemoLayer.csb");
+        EXPECT_EQ(pad && pad->isVisibleWithAncestors(), opens);
+    }
+}
+
+TEST_F(GameSceneTest, CountsTheRoomsTouchesButNotTheMenusAndKeepsWholeSeconds)
+{
+    stage.enterRoom();
+    auto* game = GameScene::current();
+    const int before = game->touchCount;
+    stage.tap(Point{320, 600});
+    stage.tap(Point{320, 600});
+    EXPECT_EQ(game->touchCount, before + 2);
+    press("itemList/menu");
+    stage.tap(Point{320, 600});
+    EXPECT_EQ(game->touchCount, before + 3);
+
+    game->playTime = 10.7f;
+    game->save();
+    EXPECT_EQ(DataManager::getInstance()->getTime(), 10);
+    EXPECT_EQ(DataManager::getInstance()->getTouchCount(), before + 3);
+    stage.open("GameScene");
+    stage.step();
+    EXPECT_NEAR(GameScene::current()->playTime, 10, 0.1);
+}
+
+TEST_F(GameSceneTest, TheRoomCannotBePopped)
+{
+    stage.enterRoom();
+    GameScene::current()->removeObjectLayer();
+    stage.step();
+    EXPECT_THAT(stage.views(), ElementsAre("HomeLayer"));
+    EXPECT_TRUE(shows("footer/left") && shows("footer/right"));
+    EXPECT_FALSE(shows("footer/back"));
+}
+
+} // namespace
