@@ -4,9 +4,12 @@
 #include "Classes/Manager/CsvManager.h"
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/ItemManager.h"
+#include "Classes/Objects/ObjectLayer.h"
 #include "Classes/Records/Item.h"
 #include "Classes/Scenes/GameScene.h"
 #include "Classes/Scenes/ItemListLayer.h"
+#include "Engine/Core/Director.h"
+#include "Engine/Scene/Scene.h"
 
 #include <charconv>
 #include <nlohmann/json.hpp>
@@ -96,6 +99,27 @@ Json describeNode(const Node& node)
             {"picture", image && !image->getTextureFile().empty() ? Json(image->getTextureFile()) : Json()}};
 }
 
+/// The widgets that take taps now, in the top view or else in the scene, drawn last first: "parent/name" and rect.
+Json describeSpots()
+{
+    Node* root = Engine::Director::get().scene();
+    if (GameScene::current() && !GameScene::current()->getObjectLayers().empty())
+        root = GameScene::current()->getObjectLayers().back().get();
+    Json spots = Json::array();
+    root->forEachNode([&](Node& node) {
+        const auto* widget = dynamic_cast<const Widget*>(&node);
+        if (!widget || !widget->isTouchEnabled() || !node.isVisibleWithAncestors() || node.getName().empty())
+            return;
+        const std::string parent = node.getParent() ? node.getParent()->getName() : "";
+        const Rect box = node.getWorldBox();
+        spots.insert(
+            spots.begin(),
+            {{"path", parent + "/" + node.getName()},
+             {"rect", {std::lround(box.x), std::lround(box.y), std::lround(box.width), std::lround(box.height)}}});
+    });
+    return spots;
+}
+
 std::string print(const Json& json)
 {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -177,6 +201,7 @@ void runLine(Stage& stage, Line line, std::ostream& output)
         {"used", [&] { markItems(line, true); }},
         {"shot", [&] { stage.shot(line.rest()); }},
         {"node", [&] { output << print(describeNode(stage.node(line.word()))) << std::endl; }},
+        {"spots", [&] { output << print(describeSpots()) << std::endl; }},
         {"state",
          [&] {
              output << print(describeState(stage)) << std::endl;
