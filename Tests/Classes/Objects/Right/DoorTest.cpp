@@ -94,7 +94,11 @@ TEST_F(DoorTest, OpensByItselfAfterItsLockAndLeadsOutOfTheCabin)
     EXPECT_THAT(effects(), Contains("door_open.mp3"));
     EXPECT_TRUE(shows("Door.csb/front/open"));
     stage.tap("front/open");
-    stage.wait(4.9);
+    stage.wait(2);
+    // Nothing interrupts the way out: the bars are gone and input is off.
+    EXPECT_TRUE(stage.isBlocked());
+    EXPECT_FALSE(shows("footer/back"));
+    stage.wait(2.9);
     EXPECT_EQ(stage.scene(), "GameScene");
     stage.wait(3);
     EXPECT_EQ(stage.scene(), "ClearScene");
