@@ -1,5 +1,6 @@
 #include "Classes/Manager/SceneManager.h"
 
+#include "Classes/Manager/Animator.h"
 #include "Classes/Scenes/ClearScene.h"
 #include "Classes/Scenes/CreditScene.h"
 #include "Classes/Scenes/GameScene.h"
@@ -46,6 +47,20 @@ void SceneManager::fadeTo(SceneType type, float seconds, Color color)
 {
     if (auto next = scene(type))
         Director::get().fadeToScene(next, seconds, color);
+}
+
+void SceneManager::sceneWithClipping(SceneType type, float seconds)
+{
+    if (!_layer)
+        return;
+    auto* animator = Animator::getInstance();
+    animator->clipping(false, true, seconds, _layer.get());
+    _layer->after(seconds + 1, [this, type, seconds, animator] {
+        if (auto next = scene(type)) {
+            Director::get().replaceScene(next);
+            animator->clipping(true, false, seconds, _layer.get());
+        }
+    });
 }
 
 void SceneManager::setGravity(Point gravity, float speed)

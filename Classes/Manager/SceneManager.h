@@ -16,6 +16,8 @@ public:
     Ptr<Engine::Scene> scene(SceneType type);
     void sceneWithFade(SceneType type, float seconds = FADE_SECONDS) { fadeTo(type, seconds, Colors::WHITE); }
     void sceneWithFade(SceneType type, Color color) { fadeTo(type, FADE_SECONDS, color); }
+    /// Closes a circle over the present scene, changes scene behind it a second later, and opens it again.
+    void sceneWithClipping(SceneType type, float seconds);
 
     SceneType getSceneType() const { return _type; }
     /// The physics of the scene built last: its gravity, and how fast its time runs (0 stands it still).

@@ -6,10 +6,14 @@
 #include "Classes/Gadgets/RurivezadUreza.h"
 #include "Classes/Gadgets/SmartPhoneLayer.h"
 #include "Classes/Gadgets/StoreInput.h"
+#include "Classes/Manager/Animator.h"
 #include "Classes/Scenes/GameScene.h"
 #include "Tools/Stage/Screens/Screens.h"
 
 namespace {
+
+constexpr auto MOVIE = "snowfall.mp4";
+constexpr float MOVIE_SECONDS = 4;
 
 /// Adds the overlay to the current scene and lets it begin.
 template <class Overlay>
@@ -33,4 +37,14 @@ void Screens::addGadgets(Table& table)
     }};
     table["KeyBoardLayer"] = {[](int) { showOverlay(&KeyBoardLayer::show); }};
     table["IndicatorLayer"] = {[](int) { showOverlay(&IndicatorLayer::startAnimation); }};
+    // 0 plays the video, 1 wipes the screen shut and open again, 2 wipes over to the title.
+    table["Animator"] = {[](int effect) {
+        constexpr float WIPE_SECONDS = 1;
+        if (effect == 1)
+            Animator::getInstance()->clipping(true, true, WIPE_SECONDS, currentSceneLayer());
+        else if (effect == 2)
+            SceneManager::getInstance()->sceneWithClipping(SceneManager::SceneType::Title, WIPE_SECONDS);
+        else
+            Animator::getInstance()->showMovie(MOVIE, MOVIE_SECONDS);
+    }};
 }
