@@ -2,13 +2,13 @@
 
 #include "Engine/Core/Director.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Media/MediaReader.h"
 #include "Engine/Rendering/DrawList.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Storage/Files.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libswscale/swscale.h>
 }
 
@@ -31,33 +31,20 @@ public:
     Decoder(const Decoder&) = delete;
     Decoder& operator=(const Decoder&) = delete;
 
-    ~Decoder()
-    {
-        sws_freeContext(_scaler);
-        av_frame_free(&_frame);
-        av_packet_free(&_packet);
-        avcodec_free_context(&_codec);
-        avformat_close_input(&_file);
-    }
+    ~Decoder() { sws_freeContext(_scaler); }
 
     bool open(const std::filesystem::path& file)
     {
-        av_log_set_level(AV_LOG_QUIET);
-        // Made absolute, so that a colon in a folder's name is not taken for a protocol.
-        if (avformat_open_input(&_file, std::filesystem::absolute(file).c_str(), nullptr, nullptr) < 0
-            || avformat_find_stream_info(_file, nullptr) < 0)
+        if (!_reader.open(file, MediaReader::Kind::Video))
             return false;
-        const AVCodec* codec = nullptr;
-        _track = av_find_best_stream(_file, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
-        if (_track < 0)
-            return false;
-        _codec = avcodec_alloc_context3(codec);
-        _timeBase = av_q2d(_file->streams[_track]->time_base);
-        return avcodec_parameters_to_context(_codec, _file->streams[_track]->codecpar) >= 0
-            && avcodec_open2(_codec, codec, nullptr) >= 0 && _codec->width > 0 && _codec->height > 0;
+        const auto* codec = _reader.codec();
+        return codec->width > 0 && codec->height > 0;
     }
 
-    Size pictureSize() const { return {static_cast<float>(_codec->width), static_cast<float>(_codec->height)}; }
+    Size pictureSize() const
+    {
+        return {static_cast<float>(_reader.codec()->width), static_cast<float>(_reader.codec()->height)};
+    }
 
     /// The latest picture that is due by that time, if a new one is. The first that is not yet due waits.
     std::optional<Picture> takeDue(double seconds, int& shown)
@@ -83,41 +70,24 @@ private:
     /// The next picture; nothing at the end of the file, or where it is damaged.
     std::optional<Picture> next()
     {
-        if (!receiveFrame())
+        if (!_reader.receiveFrame())
             return std::nullopt;
-        const int width = _frame->width, height = _frame->height;
-        _scaler = sws_getCachedContext(_scaler, width, height, static_cast<AVPixelFormat>(_frame->format), width,
-                                       height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        const AVFrame& frame = *_reader.frame();
+        const int width = frame.width, height = frame.height;
+        _scaler = sws_getCachedContext(_scaler, width, height, static_cast<AVPixelFormat>(frame.format), width, height,
+                                       AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!_scaler)
             return std::nullopt;
-        Picture picture{static_cast<double>(_frame->best_effort_timestamp) * _timeBase,
+        Picture picture{static_cast<double>(frame.best_effort_timestamp) * _reader.timeBase(),
                         {width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height), true}};
         std::uint8_t* rows[] = {picture.image.pixels.data()};
         const int pitches[] = {4 * width};
-        sws_scale(_scaler, _frame->data, _frame->linesize, 0, height, rows, pitches);
+        sws_scale(_scaler, frame.data, frame.linesize, 0, height, rows, pitches);
         return picture;
     }
 
-    bool receiveFrame()
-    {
-        int status = 0;
-        while ((status = avcodec_receive_frame(_codec, _frame)) == AVERROR(EAGAIN)) {
-            // At the end the packet stays empty, which tells the codec to give up what it still holds.
-            const bool ended = av_read_frame(_file, _packet) < 0;
-            if (ended || _packet->stream_index == _track)
-                avcodec_send_packet(_codec, _packet);
-            av_packet_unref(_packet);
-        }
-        return status >= 0;
-    }
-
-    AVFormatContext* _file = nullptr;
-    AVCodecContext* _codec = nullptr;
+    MediaReader _reader;
     SwsContext* _scaler = nullptr;
-    AVPacket* _packet = av_packet_alloc();
-    AVFrame* _frame = av_frame_alloc();
-    int _track = -1;
-    double _timeBase = 0;
     std::optional<Picture> _ahead;
     bool _ended = false;
 };
