@@ -18,6 +18,9 @@ namespace {
 namespace Layout = Constants::TitleScene;
 
 constexpr float IMAGE_FADE_SECONDS = 0.5f;
+/// The words under the title that say a tap begins the game.
+constexpr auto PROMPT = "prompt";
+constexpr std::uint8_t PROMPT_LOW = 140;
 
 } // namespace
 
@@ -64,7 +67,12 @@ void TitleScene::showTitleName()
                                   if (!DataManager::getInstance()->isShowLineAt())
                                       addChild(LineAt::create());
                               }),
-                              delay(0.2f), call([this] { _fade->setTouchEnabled(true); })));
+                              delay(0.2f), call([this] {
+                                  _fade->setTouchEnabled(true);
+                                  // It breathes from now on, so that the player sees that the title waits.
+                                  _name->child(PROMPT)->runAction(repeatForever(
+                                      sequence(easeInOut(fadeTo(1, PROMPT_LOW)), easeInOut(fadeTo(1, OPAQUE)))));
+                              })));
 }
 
 void TitleScene::sceneTransition(SceneManager::SceneType type)

@@ -1,4 +1,3 @@
-#include "Classes/Manager/MemoManager.h"
 #include "Classes/Scenes/GameScene.h"
 #include "Tests/Support/GameTest.h"
 
@@ -15,6 +14,14 @@ protected:
         stage.open("TutorialLayer");
     }
     int opacityOf(const std::string& page) const { return stage.node("TutorialLayer.csb/" + page).getOpacity(); }
+    /// Leftwards from the right edge, as a finger pulls the memo pad in.
+    void swipeFromTheEdge()
+    {
+        stage.touch(TouchPhase::Began, {630, 500});
+        stage.touch(TouchPhase::Moved, {560, 500});
+        stage.touch(TouchPhase::Ended, {560, 500});
+        stage.wait(0.5);
+    }
 };
 
 TEST_F(TutorialLayerTest, OpeningItMarksTheOpeningSeenAndLeavingItLetsTheBarsAndTheMemoPadIn)
@@ -22,7 +29,8 @@ TEST_F(TutorialLayerTest, OpeningItMarksTheOpeningSeenAndLeavingItLetsTheBarsAnd
     openOverANewGame();
     EXPECT_TRUE(isComplete(OPENING_SEEN));
     EXPECT_FALSE(shows("header"));
-    EXPECT_FALSE(MemoManager::getInstance()->isEnabled);
+    swipeFromTheEdge();
+    EXPECT_EQ(stage.find("MemoLayer.csb"), nullptr);
 
     // "skip" takes a tap before it has faded in.
     stage.wait(0.3);
@@ -33,8 +41,9 @@ TEST_F(TutorialLayerTest, OpeningItMarksTheOpeningSeenAndLeavingItLetsTheBarsAnd
     EXPECT_EQ(stage.find("TutorialLayer.csb"), nullptr);
     EXPECT_TRUE(shows("header"));
     EXPECT_TRUE(shows("footer"));
-    EXPECT_TRUE(MemoManager::getInstance()->isEnabled);
     EXPECT_FALSE(GameManager::getInstance()->isTutorialLayer());
+    swipeFromTheEdge();
+    EXPECT_NE(stage.find("MemoLayer.csb"), nullptr);
 }
 
 TEST_F(TutorialLayerTest, ATapTurnsOnlyAPageThatIsFullyShownAndIsNotCounted)
