@@ -31,22 +31,22 @@ def yes():
     return mix((0, 0.8, pluck(784)), (0.055, 1, pluck(1175)))
 
 
-@effect("se_off.mp3", -19)
+@effect("se_off.mp3", -18)
 def no():
     return mix((0, 1, pluck(587)), (0.065, 0.9, pluck(392)))
 
 
-@effect("switching.mp3", -21)
+@effect("switching.mp3", -18)
 def turn():
     return mix((0, 0.6, wood(330, 0.07)), (0, 1, swell(noise(0.17, 450, 1700), [0.3, 1, 0.45, 0.15, 0])))
 
 
-@effect("vanity_btn.mp3", -25)
+@effect("vanity_btn.mp3", -24)
 def button():
     return mix((0, 1, wood(620, 0.07)), (0.04, 0.3, wood(930, 0.04)))
 
 
-@effect("blink1.mp3", -14)
+@effect("blink1.mp3", -10.5)
 def lollipop():
     return mix((0, 1, bubble(700, 0.16)), (0.07, 0.9, bubble(1050, 0.26)))
 
@@ -56,7 +56,7 @@ def beep():
     return swell(tone(0.05, [1568], (1, 0, 0.12)), [1, 1, 0.7])
 
 
-@effect("dial.m4a", -19)
+@effect("dial.m4a", -17.5)
 def ratchet():
     return mix((0, 0.5, metal(2100, 0.04)), (0.022, 1, metal(1500, 0.08)), (0.022, 0.9, wood(480, 0.09)))
 
@@ -64,7 +64,7 @@ def ratchet():
 # Doors and drawers
 
 
-@effect("drawer-open1.m4a", -15)
+@effect("drawer-open1.m4a", -14)
 def drawer():
     runners = body(pulses(0.36, [70, 170, 210, 110], 0.6), [210, 390, 720, 1300], 5)
     return mix(
@@ -80,7 +80,7 @@ def shut():
     return mix((0, 1, wood(205, 0.2)), (0, 0.6, thud(105, 0.18)), (0.035, 0.3, metal(1750, 0.05)))
 
 
-@effect("door_open_light.mp3", -21)
+@effect("door_open_light.mp3", -18)
 def small_door():
     return mix((0, 1, latch(2300)), (0.11, 0.5, creak(0.32, [240, 380, 470], 950)))
 
@@ -119,7 +119,7 @@ def fridge_seal():
 # Things in hand
 
 
-@effect("cushion.mp3", -19)
+@effect("cushion.mp3", -18.5)
 def cushion():
     return mix(
         (0, 1, swell(noise(0.3, 110, 520), [0.3, 1, 0.45, 0.2, 0.07, 0])),
@@ -159,7 +159,7 @@ def smash():
     return mix((0, 0.7, wood(420, 0.12)), (0, 1, struck(noise(0.4, 1000, 8000))), *shards)
 
 
-@effect("paper-take2.mp3", -23)
+@effect("paper-take2.mp3", -21.5)
 def page():
     sheet = mix((0, 1, noise(0.26, 1100, 5500)), (0, 0.9, crackle(0.26, [260], 900, 6000)))
     return mix((0, 1, swell(sheet, [0.3, 0.7, 0.4, 1, 0.3, 0])), (0.17, 0.5, struck(noise(0.09, 250, 1400))))
@@ -289,7 +289,7 @@ def bonk():
     return mix((0, 1, thud(120, 0.3)), (0, 0.8, metal(370, 0.45)), (0, 0.7, struck(noise(0.18, 500, 5000))), *stars)
 
 
-@effect("jump.mp3", -20)
+@effect("jump.mp3", -18.5)
 def boing():
     time = clock(0.5)
     pitches = (170 + 330 * (1 - np.exp(-7 * time))) * (1 + 0.1 * np.sin(2 * np.pi * 21 * time))

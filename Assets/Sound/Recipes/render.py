@@ -23,7 +23,7 @@ MUSIC_PEAK = 0.75
 
 
 class Track(NamedTuple):
-    loudness: float  # LUFS, chosen so that the room's music is near -26 at the game's volume
+    loudness: float  # LUFS, chosen so that the room's music is near -29 at the game's volume, under every effect
     kilobits: int
     loop: float = 0  # the score's exact length in seconds, if it loops
     skip: float = 0  # seconds cut from the start
@@ -31,12 +31,12 @@ class Track(NamedTuple):
 
 MUSIC = {
     "opening.mp3": Track(-24, 112, loop=24 * 3 * 60 / 90),
-    "bgm_game.mp3": Track(-16, 128, loop=32 * 4 * 60 / 96),
-    "bgm_ginger.mp3": Track(-22, 112, loop=32 * 4 * 60 / 112),
+    "bgm_game.mp3": Track(-19, 128, loop=32 * 4 * 60 / 96),
+    "bgm_ginger.mp3": Track(-25, 112, loop=32 * 4 * 60 / 112),
     "stageclear.mp3": Track(-16, 128, skip=0.1),
     "bgm_title.mp3": Track(-24, 96),
-    "bgm_game1.mp3": Track(-16, 80),
-    "bgm_game2.mp3": Track(-16, 80),
+    "bgm_game1.mp3": Track(-19, 80),
+    "bgm_game2.mp3": Track(-19, 80),
     "drum-roll1.mp3": Track(-22, 80),
 }
 
