@@ -123,7 +123,8 @@ void RurivezadUreza::showInstallMessage()
 
 void RurivezadUreza::showErrorMessage()
 {
-    StoreInput::flashError(*getAlartLabel(), "");
+    StoreInput::flashError(*getAlartLabel(),
+                           japaneseOrEnglish(StoreInput::DEFALUT_MESSAGE_JP, StoreInput::DEFALUT_MESSAGE_EN));
 }
 
 void RurivezadUreza::close()

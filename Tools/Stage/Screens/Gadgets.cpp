@@ -17,11 +17,12 @@ constexpr float MOVIE_SECONDS = 4;
 
 /// Adds the overlay to the current scene and lets it begin.
 template <class Overlay>
-void showOverlay(void (Overlay::*begin)())
+Overlay* showOverlay(void (Overlay::*begin)())
 {
     const auto overlay = Overlay::create();
     currentSceneLayer()->addChild(overlay);
     ((*overlay).*begin)();
+    return overlay.get();
 }
 
 } // namespace
@@ -36,7 +37,12 @@ void Screens::addGadgets(Table& table)
             game->getObjectLayers().back()->addChild(StoreInput::create());
     }};
     table["KeyBoardLayer"] = {[](int) { showOverlay(&KeyBoardLayer::show); }};
-    table["IndicatorLayer"] = {[](int) { showOverlay(&IndicatorLayer::startAnimation); }};
+    // With a number, the indicator stops after that many seconds; without, it stays.
+    table["IndicatorLayer"] = {[](int seconds) {
+        auto* indicator = showOverlay(&IndicatorLayer::startAnimation);
+        if (seconds > 0)
+            indicator->after(static_cast<float>(seconds), [indicator] { indicator->stopAnimation(); });
+    }};
     // 0 plays the video, 1 wipes the screen shut and open again, 2 wipes over to the title.
     table["Animator"] = {[](int effect) {
         constexpr float WIPE_SECONDS = 1;
