@@ -78,3 +78,32 @@ TEST_F(TutorialLayerTest, ATapTurnsOnlyAPageThatIsFullyShownAndIsNotCounted)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TutorialPages, ShowEachPageInTheDevicesLanguage)
+{
+    using enum Engine::Language;
+    const std::vector<std::string> pages{"tap", "press_hold", "swipe", "music", "memo", "hint"};
+    const std::map<Engine::Language, std::vector<std::string>> pictures{
+        {Japanese,
+         {"TutorialLayer-tap.png", "TutorialLayer-press_hold.png", "TutorialLayer-swipe.png", "TutorialLayer-music.png",
+          "TutorialLayer-memo.png", "TutorialLayer-hint.png"}},
+        {Korean,
+         {"tutorial_kor_1.png", "tutorial_kor_2.png", "tutorial_kor_3.png", "tutorial_kor_4.png", "tutorial_kor_5.png",
+          "tutorial_kor_6.png"}},
+        // The English pictures come to the pages out of the order of their numbers.
+        {English,
+         {"tutorial_1-1.png", "tutorial_3-1.png", "tutorial_2-1.png", "tutorial_5-1.png", "tutorial_6-1.png",
+          "tutorial_4-1.png"}}};
+    for (const auto& [language, expected] : pictures) {
+        SCOPED_TRACE(static_cast<int>(language));
+        Stage stage({.language = language});
+        stage.open("TutorialLayer");
+        for (size_t page = 0; page < pages.size(); ++page)
+            EXPECT_EQ(dynamic_cast<ImageView&>(stage.node("TutorialLayer.csb/" + pages[page])).getTextureFile(),
+                      expected[page]);
+    }
+}
+
+} // namespace
