@@ -44,7 +44,10 @@ TEST_F(SentenceLayerTest, EachTapOnAFinishedPageTurnsItAndTheLastOneFadesIntoThe
         stage.wait(1);
         tapWindow();
         EXPECT_TRUE(stage.isBlocked());
-        stage.wait(0.45);
+        // A tap while the page slides away is lost, and does not hurry the next one.
+        stage.wait(0.2);
+        tapWindow();
+        stage.wait(0.2);
         EXPECT_EQ(label(page + 1, 0, 0).getOpacity(), TRANSPARENT);
         stage.wait(0.3);
         EXPECT_EQ(label(page, 0, 0).getOpacity(), TRANSPARENT);
