@@ -140,8 +140,9 @@ void expect(Stage& stage, Line& line)
         field = line.word();
     }
     const auto text = line.rest();
+    // A bare text parses as nothing, and nothing compares unequal to nothing either.
     const auto parsed = Json::parse(text, nullptr, false);
-    if (subject[field] != parsed && subject[field] != text)
+    if (subject[field] != (parsed.is_discarded() ? Json(text) : parsed) && subject[field] != text)
         throw StageError("expected " + field + " " + text + ", but it is " + print(subject[field]));
 }
 

@@ -46,4 +46,16 @@ TEST(StageShots, AScriptTakesTheSameShotsInEveryRun)
     EXPECT_EQ(first, second);
 }
 
+using StageScript = GameTest;
+
+TEST_F(StageScript, AnExpectationFailsOnAnyOtherValueWhetherBareOrJson)
+{
+    run("expect scene TitleScene\n"
+        "expect scene \"TitleScene\"\n"
+        "expect bar [0,0,0,0,0,0]\n");
+    for (const char* wrong : {"expect scene GameScene", "expect scene \"GameScene\"", "expect music title.mp3",
+                              "expect fade picture none.png", "expect bar [0,0,0,0,0,1]"})
+        EXPECT_THROW(run(wrong), StageError) << wrong;
+}
+
 } // namespace
