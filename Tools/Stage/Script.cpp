@@ -112,10 +112,10 @@ Json describeSpots()
             return;
         const std::string parent = node.getParent() ? node.getParent()->getName() : "";
         const Rect box = node.getWorldBox();
-        spots.insert(
-            spots.begin(),
-            {{"path", parent + "/" + node.getName()},
-             {"rect", {std::lround(box.x), std::lround(box.y), std::lround(box.width), std::lround(box.height)}}});
+        Json spot = Json::object();
+        spot["path"] = parent + "/" + node.getName();
+        spot["rect"] = {std::lround(box.x), std::lround(box.y), std::lround(box.width), std::lround(box.height)};
+        spots.insert(spots.begin(), spot);
     });
     return spots;
 }
