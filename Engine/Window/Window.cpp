@@ -249,9 +249,6 @@ void Window::startTextInput(const Rect& field)
 void Window::stopTextInput()
 {
     SDL_StopTextInput();
-    // The GL driver then stays loaded for the life of the process, video and all: it leaks a little each time it is
-    // unloaded, and the next window, a restart's, would only load it again.
-    SDL_GL_LoadLibrary(nullptr);
 }
 
 } // namespace Engine
