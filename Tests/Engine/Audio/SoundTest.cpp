@@ -1,4 +1,5 @@
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/Disk.h"
 #include "Engine/Storage/Files.h"
 #include "Tests/Support/GameTest.h"
 #include "Tests/Support/Tape.h"
@@ -51,6 +52,27 @@ TEST(ShippedSounds, AreAudibleLeaveHeadroomAndEffectsStartAtOnce)
         }
     }
     EXPECT_THAT(formats, ElementsAre(".m4a", ".mp3"));
+}
+
+TEST(ShippedSounds, AreWhatTheirNamesSayAndFitTheirBudget)
+{
+    std::uintmax_t total = 0;
+    for (const fs::path& file : fs::directory_iterator(sound(""))) {
+        const auto bytes = Engine::Disk::read(file).value_or("");
+        SCOPED_TRACE(file.filename().string());
+        if (file.extension() == ".mp3") {
+            // A tag, or straight away the first frame's sync bits.
+            EXPECT_TRUE(bytes.starts_with("ID3")
+                        || (bytes.size() > 1 && uint8_t(bytes[0]) == 0xff && (uint8_t(bytes[1]) & 0xe0) == 0xe0));
+        } else if (file.extension() == ".m4a") {
+            EXPECT_EQ(bytes.substr(4, 4), "ftyp");
+            EXPECT_NE(bytes.find("mp4a"), std::string::npos) << "holds no AAC";
+        } else {
+            continue;
+        }
+        total += bytes.size();
+    }
+    EXPECT_LE(total, 8'000'000u);
 }
 
 TEST(ShippedSounds, LoopsKeepTheBeatAndHaveNoSeam)
