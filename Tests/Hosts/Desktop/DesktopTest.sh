@@ -46,8 +46,13 @@ start_display() {
     Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xserver=$!
     exec 3>&-
-    until_true 20 "the display did not start" grep -q '[0-9]' "$work/display"
+    until_true 30 "the display did not start" display_answers
     export DISPLAY=":$(head -1 "$work/display")"
+}
+
+# The server writes its number once it listens; until the number is whole, it names no display that answers.
+display_answers() {
+    grep -q '^[0-9]' "$work/display" && DISPLAY=":$(head -1 "$work/display")" xdotool getdisplaygeometry >/dev/null 2>&1
 }
 
 # start_game [VARIABLE=VALUE...]: the game in the background, from a folder of its own, with no sound card.
@@ -56,7 +61,13 @@ start_game() {
     (cd "$work/elsewhere" && exec env SDL_AUDIODRIVER=none LUMBERVALE_LOG=1 XDG_DATA_HOME="$work/data" "$@" \
         "$program" >"$work/log" 2>&1) &
     game=$!
-    until_true 30 "no window came up" find_window
+    until_true 30 "no window came up" window_or_end
+}
+
+window_or_end() {
+    find_window && return 0
+    ! game_ended || fail "the game ended before its window came up"
+    return 1
 }
 
 find_window() {
