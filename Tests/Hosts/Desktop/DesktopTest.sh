@@ -180,6 +180,14 @@ lifecycle)
     expect_exit 0
     logged "going to the background" || fail "closing the window did not send the game to the background"
     ! grep -q '^error' "$work/log" || fail "the game logged errors"
+
+    # Without the switch, a game that goes well says nothing.
+    rm -rf "$work/data"
+    start_game LANG=C LUMBERVALE_LOG=
+    kill -TERM "$game"
+    expect_exit 0
+    saved_tables || fail "SIGTERM did not send the game to the background"
+    [ ! -s "$work/log" ] || fail "the game logged without being asked to"
     ;;
 failures)
     # Each must say what is wrong in one line, and fail.
