@@ -85,9 +85,7 @@ void SecondGameLayer::startAnimation()
     });
     after(5, [this] { _black->runAction(sequence(fadeIn(0.5f), delay(0.5f), fadeOut(0.5f))); });
     after(6, [this] {
-        _boy->stopAllActions();
         _boy->setPosition({320, 190});
-        _boy->setRotation(0);
         _boy->child(Name::FACE)->setVisible(true);
         _groundObject->setVisible(true);
         _scoreDisplay->setVisible(true);
