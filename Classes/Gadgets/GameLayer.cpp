@@ -10,15 +10,6 @@ namespace {
 /// The game scene's play area, in window points.
 constexpr float PLAY_BOTTOM = 200, PLAY_TOP = 936;
 
-Engine::PhysicsWorld* sceneWorld(const Node& node)
-{
-    const Node* root = &node;
-    while (root->getParent())
-        root = root->getParent();
-    auto* scene = dynamic_cast<const Engine::Scene*>(root);
-    return scene ? &scene->getPhysicsWorld() : nullptr;
-}
-
 } // namespace
 
 GameLayer::GameLayer()
@@ -62,13 +53,13 @@ bool GameLayer::initWithItemType(ItemType number)
 
 void GameLayer::onEnter()
 {
-    if (auto* world = sceneWorld(*this))
+    if (auto* world = physicsWorld())
         world->addContactListener(_contacts);
 }
 
 void GameLayer::onExit()
 {
-    if (auto* world = sceneWorld(*this))
+    if (auto* world = physicsWorld())
         world->removeContactListener(_contacts.get());
 }
 

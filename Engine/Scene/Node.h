@@ -140,6 +140,8 @@ public:
     /// Replaces the node's body, which takes part while the node is in a running scene.
     void setPhysicsBody(Ptr<PhysicsBody> body);
     PhysicsBody* getPhysicsBody() const { return _physicsBody.get(); }
+    /// The physics of the scene that the node is part of, or null.
+    PhysicsWorld* physicsWorld() const;
 
     /// Calls `visit` on the node and all below it, hidden or not, in drawing order.
     void forEachNode(const std::function<void(Node&)>& visit);
@@ -172,8 +174,6 @@ private:
     static constexpr auto UPDATE_KEY = "update";
 
     Node* addStandIn(Ptr<Node> standIn, std::string name, int tag);
-    /// The physics of the scene that the node is part of, or null.
-    PhysicsWorld* physicsWorld() const;
     void insertByZOrder(Ptr<Node> child);
     void stopTasks();
 
