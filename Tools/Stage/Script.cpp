@@ -99,24 +99,22 @@ Json describeNode(const Node& node)
             {"picture", image && !image->getTextureFile().empty() ? Json(image->getTextureFile()) : Json()}};
 }
 
-/// The widgets that take taps now, in the top view or else in the scene, drawn last first: "parent/name" and rect.
-Json describeSpots()
+/// The widgets that take taps now, in the top view or else in the scene, front-most first: "parent/name" and rect.
+Json describeSpots(Stage& stage)
 {
-    Node* root = Engine::Director::get().scene();
+    Node* root = nullptr;
     if (GameScene::current() && !GameScene::current()->getObjectLayers().empty())
         root = GameScene::current()->getObjectLayers().back().get();
     Json spots = Json::array();
-    root->forEachNode([&](Node& node) {
-        const auto* widget = dynamic_cast<const Widget*>(&node);
-        if (!widget || !widget->isTouchEnabled() || !node.isVisibleWithAncestors() || node.getName().empty())
-            return;
-        const std::string parent = node.getParent() ? node.getParent()->getName() : "";
-        const Rect box = node.getWorldBox();
-        Json spot = Json::object();
-        spot["path"] = parent + "/" + node.getName();
-        spot["rect"] = {std::lround(box.x), std::lround(box.y), std::lround(box.width), std::lround(box.height)};
-        spots.insert(spots.begin(), spot);
-    });
+    for (const Widget* widget : stage.spots(root)) {
+        if (widget->getName().empty())
+            continue;
+        const std::string parent = widget->getParent() ? widget->getParent()->getName() : "";
+        const Rect box = widget->getWorldBox();
+        spots.push_back(
+            {{"path", parent + "/" + widget->getName()},
+             {"rect", {std::lround(box.x), std::lround(box.y), std::lround(box.width), std::lround(box.height)}}});
+    }
     return spots;
 }
 
@@ -169,7 +167,7 @@ void tap(Stage& stage, Line& line)
         stage.tap(first);
 }
 
-void runLine(Stage& stage, Line line, std::ostream& output)
+void runLine(Stage& stage, Line&& line, std::ostream& output)
 {
     const auto touch = [&](TouchPhase phase) {
         const Point location = line.point();
@@ -202,7 +200,7 @@ void runLine(Stage& stage, Line line, std::ostream& output)
         {"used", [&] { markItems(line, true); }},
         {"shot", [&] { stage.shot(line.rest()); }},
         {"node", [&] { output << print(describeNode(stage.node(line.word()))) << std::endl; }},
-        {"spots", [&] { output << print(describeSpots()) << std::endl; }},
+        {"spots", [&] { output << print(describeSpots(stage)) << std::endl; }},
         {"state",
          [&] {
              output << print(describeState(stage)) << std::endl;
@@ -228,12 +226,17 @@ void runLine(Stage& stage, Line line, std::ostream& output)
 
 } // namespace
 
+void runScriptLine(Stage& stage, const std::string& text, std::ostream& output)
+{
+    runLine(stage, Line(text), output);
+}
+
 void runScript(Stage& stage, std::istream& script, std::ostream& output)
 {
     std::string text;
     for (int number = 1; std::getline(script, text); ++number) {
         try {
-            runLine(stage, Line(text), output);
+            runScriptLine(stage, text, output);
         } catch (const std::runtime_error& error) {
             throw StageError("line " + std::to_string(number) + ": " + error.what());
         }

@@ -184,6 +184,19 @@ Node& Stage::node(const std::string& path, bool visibleOnly) const
     throw StageError(std::string("no ") + (visibleOnly ? "visible " : "") + "node matches \"" + path + "\"");
 }
 
+std::vector<Widget*> Stage::spots(Node* root) const
+{
+    std::vector<Widget*> spots;
+    (root ? *root : *_director->scene()).forEachNode([&](Node& node) {
+        auto* widget = dynamic_cast<Widget*>(&node);
+        if (widget && widget->isTouchEnabled() && widget->isRunning() && node.isVisibleWithAncestors())
+            spots.push_back(widget);
+    });
+    std::ranges::reverse(spots);
+    std::ranges::stable_sort(spots, std::greater{}, &Node::getGlobalZOrder);
+    return spots;
+}
+
 std::string Stage::scene() const
 {
     const Node& layer = *currentSceneLayer();

@@ -58,6 +58,9 @@ public:
     Node* find(const std::string& path, bool visibleOnly = false) const;
     /// The same, but it must exist.
     Node& node(const std::string& path, bool visibleOnly = false) const;
+    /// The widgets that take touches now, in the scene or under `root`, in the order in which a touch is offered to
+    /// them: front-most first.
+    std::vector<Widget*> spots(Node* root = nullptr) const;
     std::string scene() const;
     /// Class names, bottom first.
     std::vector<std::string> views() const;
