@@ -49,6 +49,30 @@ void Monkey::run(const std::string& line)
     checkFree();
 }
 
+void Monkey::replay(const std::vector<std::string>& lines, bool leniently)
+{
+    for (const auto& line : lines) {
+        if (leniently && isPassedOver(line))
+            _record << "# passed over: " << line << std::endl;
+        else
+            run(line);
+    }
+}
+
+bool Monkey::isPassedOver(const std::string& line) const
+{
+    std::istringstream words(line);
+    std::string command, argument, more;
+    words >> command >> argument;
+    if (command == "expect")
+        return true;
+    if (command == "tap" && !(words >> more))
+        return !_stage.find(argument, true);
+    if (command == "slot")
+        return !std::ranges::count(_stage.bar(), std::atoi(argument.c_str()));
+    return false;
+}
+
 void Monkey::checkFree()
 {
     if (!_stage.isBlocked()) {
@@ -94,7 +118,8 @@ std::optional<Point> Monkey::liveSpot()
     std::vector<Rect> boxes;
     for (const Widget* widget : _stage.spots()) {
         const Rect box = onScreen(widget->getWorldBox());
-        if (box.width >= 1 && box.height >= 1)
+        // A new game now and then, but not so often that play stays near the start.
+        if (box.width >= 1 && box.height >= 1 && (widget->getName() != Constants::MenuLayer::RETRY || chance(0.1)))
             boxes.push_back(box);
     }
     if (boxes.empty())

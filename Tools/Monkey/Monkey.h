@@ -20,11 +20,16 @@ public:
 
     /// Carries out a line of a script, after writing it down.
     void run(const std::string& line);
+    /// Carries out a script. Leniently, it passes over expectations, and over taps on nodes or bar slots that are not
+    /// there, as a player passes over what is done already; it writes those down as comments.
+    void replay(const std::vector<std::string>& lines, bool leniently = false);
     /// Plays until this many fingers have come down.
     void play(long touches);
     long touches() const { return _touches; }
 
 private:
+    /// Whether a lenient replay passes over the line.
+    bool isPassedOver(const std::string& line) const;
     void act();
     void tapSpot();
     void tapHeldItem();

@@ -3,6 +3,7 @@
 // run writes what it did as a stage script; a failing run keeps it, so that the stage replays the failure exactly.
 
 #include "Tools/Monkey/Monkey.h"
+#include "Tools/Monkey/Playthrough.h"
 
 #include <fstream>
 #include <iostream>
@@ -26,28 +27,36 @@ struct Options {
     bool keep = false;
 };
 
-using Step = std::vector<std::string>;
-
-/// The playthrough cut into its steps: each begins with a comment after a blank line. Without one, the starts are a
-/// first launch, a new game and the second round.
-std::vector<Step> stepsOf(const fs::path& file)
+/// Starts the game again on the folder that the run has left, and plays the rest of the playthrough from where the
+/// saved game stands, passing over what is done already; the game must come to the playthrough's end.
+int finish(Monkey& monkey, const Playthrough& playthrough, std::ostream& record)
 {
-    std::ifstream script(file);
-    if (!script)
-        return {{"room"}, {"complete 2001 2002", "room"}};
-    std::vector<Step> steps;
-    bool blank = true;
-    for (std::string line; std::getline(script, line); blank = line.empty()) {
-        if (steps.empty() || (blank && line.starts_with('#')))
-            steps.emplace_back();
-        steps.back().push_back(line);
+    monkey.run("restart");
+    const int from = playthrough.resumption(Progress::now());
+    record << "# The saved game goes on from step " << from << " of the playthrough" << std::endl;
+    if (from > 0) {
+        monkey.replay({"wait 3.5", "settle", "tap fade", "wait 4.5", "settle"}, true);
+        if (const ItemType item = playthrough.inHand(from); item != ITEM_NONE)
+            monkey.replay({"slot " + std::to_string(item)}, true);
     }
-    return steps;
+    for (auto piece = playthrough.pieces().begin() + from; piece != playthrough.pieces().end(); ++piece)
+        monkey.replay(*piece, true);
+    const Progress reached = Progress::now();
+    if (const auto missing = reached.lacks(playthrough.end()); !missing.empty()) {
+        for (const auto& condition : playthrough.end().complete) {
+            if (!reached.complete.contains(condition))
+                record << "expect condition " << condition << " true" << std::endl;
+        }
+        throw MonkeyFailure("the game cannot be finished from step " + std::to_string(from)
+                            + " of the playthrough: " + missing + " never come");
+    }
+    return from;
 }
 
-/// One run: the steps before `from`, then random play, then the checks. Gives back the failure, or nothing.
-std::optional<std::string> play(const Options& options, unsigned seed, const std::vector<Step>& steps, int from,
-                                const fs::path& recordFile, long& touches)
+/// One run: the steps of the playthrough before `from`, then random play, then the checks. Gives back the failure,
+/// or what it found.
+std::string play(const Options& options, unsigned seed, const Playthrough& playthrough, int from,
+                 const fs::path& recordFile, long& touches)
 {
     std::ofstream record(recordFile);
     record << "# lumbervale-monkey --seed " << seed << " --touches " << options.touches << " --from " << from
@@ -56,30 +65,29 @@ std::optional<std::string> play(const Options& options, unsigned seed, const std
     Stage stage({.language = options.language, .seed = seed});
     Monkey monkey(stage, seed, record);
     try {
-        for (int step = 0; step < from; ++step) {
-            for (const auto& line : steps[step])
-                monkey.run(line);
-        }
+        for (int piece = 0; piece < from; ++piece)
+            monkey.replay(playthrough.pieces()[piece]);
     } catch (const std::exception& error) {
-        throw std::runtime_error("the playthrough fails before step " + std::to_string(from) + ": " + error.what());
+        throw std::runtime_error("the playthrough fails before its step " + std::to_string(from) + ": " + error.what());
     }
     const auto errors = stage.errors().size();
+    std::string outcome = "fine";
     try {
         record << "# Random play" << std::endl;
         monkey.play(options.touches);
-        touches += monkey.touches();
-        record << "# Checks" << std::endl;
+        record << "# Input is free again in time" << std::endl;
         monkey.run("settle");
         if (stage.errors().size() > errors)
-            return "the game logged an error: " + stage.errors()[errors];
-    } catch (const MonkeyFailure& failure) {
-        touches += monkey.touches();
-        return failure.what();
+            throw MonkeyFailure("the game logged an error: " + stage.errors()[errors]);
+        if (playthrough.hasSteps())
+            outcome += ", and the saved game went on from step " + std::to_string(finish(monkey, playthrough, record));
+    } catch (const MonkeyFailure& error) {
+        outcome = std::string("FAILED: ") + error.what();
     } catch (const StageError& error) {
-        touches += monkey.touches();
-        return error.what();
+        outcome = std::string("FAILED: ") + error.what();
     }
-    return std::nullopt;
+    touches += monkey.touches();
+    return outcome;
 }
 
 Options parse(const std::vector<std::string>& arguments)
@@ -115,23 +123,26 @@ int main(int argc, char** argv)
 {
     try {
         const Options options = parse({argv + 1, argv + argc});
-        const auto steps = stepsOf(options.script);
+        Playthrough playthrough(options.script);
+        if (playthrough.hasSteps())
+            playthrough.measure(options.language);
+        const auto pieces = static_cast<int>(playthrough.pieces().size());
         long touches = 0;
         int failures = 0;
         for (unsigned seed = options.seed; seed < options.seed + options.runs; ++seed) {
-            const int from = options.from.value_or(std::minstd_rand(seed)() % (steps.size() + 1));
-            if (from < 0 || from > static_cast<int>(steps.size()))
-                throw std::invalid_argument("the playthrough has " + std::to_string(steps.size()) + " steps");
+            const int from = options.from.value_or(std::minstd_rand(seed)() % (pieces + 1));
+            if (from < 0 || from > pieces)
+                throw std::invalid_argument("the playthrough has " + std::to_string(pieces) + " pieces");
             const fs::path recordFile = options.out / ("monkey-" + std::to_string(seed) + ".stage");
             std::cout << "seed " << seed << " from step " << from << ": " << std::flush;
-            if (const auto failure = play(options, seed, steps, from, recordFile, touches)) {
+            const auto outcome = play(options, seed, playthrough, from, recordFile, touches);
+            std::cout << outcome;
+            if (outcome.starts_with("FAILED")) {
                 ++failures;
-                std::cout << *failure << "; replay: " << recordFile.string() << std::endl;
-            } else {
-                if (!options.keep)
-                    fs::remove(recordFile);
-                std::cout << "fine" << std::endl;
-            }
+                std::cout << "; replay: " << recordFile.string() << '\n' << std::ifstream(recordFile).rdbuf();
+            } else if (!options.keep)
+                fs::remove(recordFile);
+            std::cout << std::endl;
         }
         std::cout << touches << " touches in " << options.runs << " runs: " << options.runs - failures << " passed, "
                   << failures << " failed" << std::endl;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Classes/Constants/Ids.h"
+#include "Engine/Core/Host.h"
+#include "Tools/Monkey/Progress.h"
+
+#include <filesystem>
+#include <vector>
+
+/// The playthrough script in pieces: the first launch up to the first "# step" line, then each step, which starts
+/// and ends facing the bed with no view open, and so goes on after a restart.
+class Playthrough {
+public:
+    using Piece = std::vector<std::string>;
+
+    /// Without the file, or without steps in it, there are two pieces that set up a new game and the second round
+    /// at once, and nothing from which to go on.
+    explicit Playthrough(const std::filesystem::path& file);
+
+    const std::vector<Piece>& pieces() const { return _pieces; }
+    bool hasSteps() const { return _hasSteps; }
+
+    /// Plays it through once, on a stage of its own, and notes how far the game has come and what is in hand at the
+    /// start of each piece and after the last.
+    void measure(Engine::Language language);
+    /// The last piece at whose start the game had come no further than this, so that the pieces before it have all
+    /// been done; the first launch's, if none. After `measure`.
+    int resumption(const Progress& progress) const;
+    ItemType inHand(int piece) const { return _inHand.at(piece); }
+    /// How far the game has come at the end.
+    const Progress& end() const { return _milestones.back(); }
+
+private:
+    std::vector<Piece> _pieces;
+    bool _hasSteps = false;
+    std::vector<Progress> _milestones;
+    std::vector<ItemType> _inHand;
+};
