@@ -113,13 +113,22 @@ void Monkey::act()
     (this->*ACTIONS[pick(_random)].first)();
 }
 
+Point Monkey::target(bool live)
+{
+    for (int tries = 0;; ++tries) {
+        const Point location = live ? liveSpot().value_or(anywhere()) : anywhere();
+        // A new game now and then, but not so often that play stays near the start.
+        if (!startsNewGame(location) || tries == 10 || chance(0.02))
+            return location;
+    }
+}
+
 std::optional<Point> Monkey::liveSpot()
 {
     std::vector<Rect> boxes;
     for (const Widget* widget : _stage.spots()) {
         const Rect box = onScreen(widget->getWorldBox());
-        // A new game now and then, but not so often that play stays near the start.
-        if (box.width >= 1 && box.height >= 1 && (widget->getName() != Constants::MenuLayer::RETRY || chance(0.1)))
+        if (box.width >= 1 && box.height >= 1)
             boxes.push_back(box);
     }
     if (boxes.empty())
@@ -144,6 +153,15 @@ Point Monkey::near(Point point)
     return {std::clamp(point.x + offset(_random), 0.0f, WIDTH), std::clamp(point.y + offset(_random), 0.0f, HEIGHT)};
 }
 
+bool Monkey::startsNewGame(Point location) const
+{
+    for (const Widget* widget : _stage.spots()) {
+        if (widget->getWorldBox().contains(location))
+            return widget->getName() == Constants::MenuLayer::RETRY;
+    }
+    return false;
+}
+
 void Monkey::tapAt(Point location)
 {
     ++_touches;
@@ -152,7 +170,7 @@ void Monkey::tapAt(Point location)
 
 void Monkey::tapSpot()
 {
-    tapAt(liveSpot().value_or(anywhere()));
+    tapAt(target(true));
 }
 
 void Monkey::tapHeldItem()
@@ -173,12 +191,12 @@ void Monkey::tapHeldItem()
 
 void Monkey::tapAnywhere()
 {
-    tapAt(anywhere());
+    tapAt(target(false));
 }
 
 void Monkey::drag()
 {
-    Point at = chance(0.7) ? liveSpot().value_or(anywhere()) : anywhere();
+    Point at = target(chance(0.7));
     ++_touches;
     run("down " + point(at));
     for (int moves = 1 + below(8); moves > 0; --moves)
@@ -188,7 +206,7 @@ void Monkey::drag()
 
 void Monkey::pinch()
 {
-    Point at[2] = {liveSpot().value_or(anywhere()), anywhere()};
+    Point at[2] = {target(true), target(false)};
     _touches += 2;
     run("down " + point(at[0]) + " 0");
     run("down " + point(at[1]) + " 1");

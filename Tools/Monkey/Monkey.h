@@ -41,9 +41,13 @@ private:
     void waitABit();
     void typeSomething();
 
+    /// Where a finger comes down: on a live spot, or anywhere.
+    Point target(bool live);
     /// A point of a widget that takes touches, the front-most ones more often.
     std::optional<Point> liveSpot();
     Point anywhere();
+    /// Whether the widget that a tap there reaches first is the menu's new game.
+    bool startsNewGame(Point location) const;
     Point near(Point point);
     void tapAt(Point point);
     /// Fails if input has been blocked for longer than the limit.

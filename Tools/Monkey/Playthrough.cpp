@@ -38,13 +38,15 @@ void Playthrough::measure(Engine::Language language)
         }
     }
     note();
+    _end = stage.scene();
 }
 
 int Playthrough::resumption(const Progress& progress) const
 {
-    for (int piece = static_cast<int>(_pieces.size()); piece > 0; --piece) {
-        if (progress.includes(_milestones[piece]))
-            return piece;
+    int found = 0;
+    for (int piece = 1; piece <= static_cast<int>(_pieces.size()); ++piece) {
+        if (progress.includes(_milestones[piece]) && _milestones[piece].size() > _milestones[found].size())
+            found = piece;
     }
-    return 0;
+    return found;
 }

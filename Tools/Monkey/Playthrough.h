@@ -23,16 +23,20 @@ public:
     /// Plays it through once, on a stage of its own, and notes how far the game has come and what is in hand at the
     /// start of each piece and after the last.
     void measure(Engine::Language language);
-    /// The last piece at whose start the game had come no further than this, so that the pieces before it have all
-    /// been done; the first launch's, if none. After `measure`.
+    /// The piece at whose start the game had come furthest, but no further than this, so that the pieces before it
+    /// have all been done; the first launch's, if none. The game forgets the first round when the second starts, so
+    /// this is not simply the last such piece. After `measure`.
     int resumption(const Progress& progress) const;
     ItemType inHand(int piece) const { return _inHand.at(piece); }
-    /// How far the game has come at the end.
-    const Progress& end() const { return _milestones.back(); }
+    /// How far the game has come at the start of the piece.
+    const Progress& milestone(int piece) const { return _milestones.at(piece); }
+    /// The scene at the end.
+    const std::string& end() const { return _end; }
 
 private:
     std::vector<Piece> _pieces;
     bool _hasSteps = false;
     std::vector<Progress> _milestones;
     std::vector<ItemType> _inHand;
+    std::string _end;
 };

@@ -4,6 +4,9 @@
 #include "Classes/Manager/CsvManager.h"
 
 #include <algorithm>
+#include <iterator>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,4 +45,14 @@ std::string Progress::lacks(const Progress& earlier) const
     add("item got ", got, earlier.got);
     add("item used ", used, earlier.used);
     return missing;
+}
+
+Progress Progress::minus(const Progress& earlier) const
+{
+    const auto without = [](const std::set<std::string>& these, const std::set<std::string>& those) {
+        std::set<std::string> rest;
+        std::ranges::set_difference(these, those, std::inserter(rest, rest.end()));
+        return rest;
+    };
+    return {without(complete, earlier.complete), without(got, earlier.got), without(used, earlier.used)};
 }

@@ -11,6 +11,9 @@ struct Progress {
     static Progress now();
     /// Whether everything of `earlier` is here too.
     bool includes(const Progress& earlier) const;
+    /// What is here but not in `earlier`.
+    Progress minus(const Progress& earlier) const;
+    std::size_t size() const { return complete.size() + got.size() + used.size(); }
     /// What of `earlier` is missing here, or an empty text.
     std::string lacks(const Progress& earlier) const;
 };

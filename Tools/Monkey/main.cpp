@@ -2,6 +2,7 @@
 // no crash or leak (under the sanitizers), input free again in time, and the game still playable to its end. Every
 // run writes what it did as a stage script; a failing run keeps it, so that the stage replays the failure exactly.
 
+#include "Classes/Manager/ItemManager.h"
 #include "Tools/Monkey/Monkey.h"
 #include "Tools/Monkey/Playthrough.h"
 
@@ -32,24 +33,34 @@ struct Options {
 int finish(Monkey& monkey, const Playthrough& playthrough, std::ostream& record)
 {
     monkey.run("restart");
-    const int from = playthrough.resumption(Progress::now());
-    record << "# The saved game goes on from step " << from << " of the playthrough" << std::endl;
-    if (from > 0) {
+    const Progress saved = Progress::now();
+    const int from = playthrough.resumption(saved);
+    record << "# The saved game goes on from step " << from << " of the playthrough";
+    if (from + 1 < static_cast<int>(playthrough.pieces().size()))
+        record << "; for the next it lacks " << saved.lacks(playthrough.milestone(from + 1));
+    record << std::endl;
+    if (from > 0)
         monkey.replay({"wait 3.5", "settle", "tap fade", "wait 4.5", "settle"}, true);
-        if (const ItemType item = playthrough.inHand(from); item != ITEM_NONE)
-            monkey.replay({"slot " + std::to_string(item)}, true);
-    }
-    for (auto piece = playthrough.pieces().begin() + from; piece != playthrough.pieces().end(); ++piece)
-        monkey.replay(*piece, true);
-    const Progress reached = Progress::now();
-    if (const auto missing = reached.lacks(playthrough.end()); !missing.empty()) {
-        for (const auto& condition : playthrough.end().complete) {
-            if (!reached.complete.contains(condition))
-                record << "expect condition " << condition << " true" << std::endl;
+    for (int piece = from; piece < static_cast<int>(playthrough.pieces().size()); ++piece) {
+        // What the step brings; a step that the player has done already, out of turn, is passed over whole.
+        const Progress part = playthrough.milestone(piece + 1).minus(playthrough.milestone(piece));
+        if (part.size() > 0 && Progress::now().includes(part)) {
+            record << "# passed over: step " << piece << ", done already" << std::endl;
+            continue;
         }
-        throw MonkeyFailure("the game cannot be finished from step " + std::to_string(from)
-                            + " of the playthrough: " + missing + " never come");
+        if (const ItemType item = playthrough.inHand(piece);
+            item != ITEM_NONE && item != ItemManager::getInstance()->getCurrentItemType())
+            monkey.replay({"slot " + std::to_string(item)}, true);
+        monkey.replay(playthrough.pieces()[piece], true);
+        if (const auto missing = Progress::now().lacks(part); !missing.empty()) {
+            for (const auto& condition : part.complete)
+                record << "expect condition " << condition << " true" << std::endl;
+            throw MonkeyFailure("step " + std::to_string(piece)
+                                + " of the playthrough no longer does its part: " + missing + " never come");
+        }
     }
+    record << "# The playthrough's end" << std::endl;
+    monkey.run("expect scene " + playthrough.end());
     return from;
 }
 
@@ -139,7 +150,7 @@ int main(int argc, char** argv)
             std::cout << outcome;
             if (outcome.starts_with("FAILED")) {
                 ++failures;
-                std::cout << "; replay: " << recordFile.string() << '\n' << std::ifstream(recordFile).rdbuf();
+                std::cout << "; replay: " << recordFile.string();
             } else if (!options.keep)
                 fs::remove(recordFile);
             std::cout << std::endl;
