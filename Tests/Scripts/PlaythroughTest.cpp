@@ -54,8 +54,13 @@ Playthrough readPlaythrough()
     return playthrough;
 }
 
-class PlaythroughTest : public GameTest {
+class PlaythroughTest : public GameTest, public testing::WithParamInterface<Engine::Language> {
 protected:
+    PlaythroughTest()
+        : GameTest({.language = GetParam()})
+    {
+    }
+
     /// Quits, launches again, and goes from the title into the room, with the same item in hand as before.
     void comeBack()
     {
@@ -97,7 +102,7 @@ protected:
     }
 };
 
-TEST_F(PlaythroughTest, QuitAfterEveryStepTheGameGoesOnAndTheHintPointsAtTheNextStep)
+TEST_P(PlaythroughTest, QuitAfterEveryStepTheGameGoesOnAndTheHintPointsAtTheNextStep)
 {
     const auto playthrough = readPlaythrough();
     ASSERT_GT(playthrough.steps.size(), 2u);
@@ -120,5 +125,10 @@ TEST_F(PlaythroughTest, QuitAfterEveryStepTheGameGoesOnAndTheHintPointsAtTheNext
     EXPECT_TRUE(isComplete(ESCAPED));
     EXPECT_EQ(stage.scene(), "TitleScene");
 }
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, PlaythroughTest,
+                         testing::Values(Engine::Language::English, Engine::Language::Japanese,
+                                         Engine::Language::Korean),
+                         [](const auto& info) { return std::string(Engine::codeOf(info.param)); });
 
 } // namespace

@@ -10,6 +10,11 @@ using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::Not;
 /// The real game, freshly launched on an empty folder and played by touch.
 class GameTest : public testing::Test {
 protected:
+    explicit GameTest(StageOptions options = {})
+        : stage(options)
+    {
+    }
+
     /// Runs stage commands, one per line.
     void run(const std::string& script);
 
