@@ -10,19 +10,10 @@ namespace fs = std::filesystem;
 /// Launches the game afresh and plays the same script, which leaves two shots in the folder; gives back their bytes.
 std::vector<std::string> shotsIn(const fs::path& folder)
 {
-    // The tree's lights and the fire run on the clock and on the random source.
-    std::istringstream script("room\n"
-                              "tap footer/right\n"
-                              "tap footer/right\n"
-                              "wait 1.7\n"
-                              "shot "
-                              + (folder / "1.png").string()
-                              + "\n"
-                                "tap footer/left\n"
-                                "tap footer/left\n"
-                                "wait 2.35\n"
-                                "shot "
-                              + (folder / "2.png").string() + "\n");
+    // The tree's lights and the fire's sparks move with the clock, and the sparks with random numbers too.
+    const auto shot = [&](const char* name) { return "shot " + (folder / name).string() + "\n"; };
+    std::istringstream script("room\ntap footer/right\ntap footer/right\nwait 1.7\n" + shot("1.png")
+                              + "open FireplaceWhite\nwait 1.35\n" + shot("2.png"));
     fs::create_directories(folder);
     {
         Stage stage;
