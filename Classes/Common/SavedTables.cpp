@@ -125,10 +125,10 @@ Ptr<CsvData> SavedTables::load(const std::string& fileName)
     return newer ? CsvData::createWithText(fileName, *newer) : CsvData::create(fileName);
 }
 
-void SavedTables::save(Texts tables)
+bool SavedTables::save(Texts tables)
 {
     if (!setRejectedAside())
-        return;
+        return false;
     if (_journal)
         tables.insert(_journal->begin(), _journal->end());
     std::erase_if(tables, [](const auto& table) { return Disk::read(pathOf(table.first)) == table.second; });
@@ -136,15 +136,16 @@ void SavedTables::save(Texts tables)
     // A journal that is still there must be replaced even for one table, or the next start would undo this save.
     if (tables.size() > 1 || (_journal && !tables.empty())) {
         if (_journal != tables && !Disk::write(pathOf(JOURNAL), encode(tables)))
-            return;
+            return false;
         _journal = tables;
     }
     for (const auto& [name, text] : tables) {
         if (!Disk::write(pathOf(name), text))
-            return;
+            return false;
     }
     if (_journal && Disk::remove(pathOf(JOURNAL)))
         _journal.reset();
+    return !_journal;
 }
 
 const std::string* SavedTables::journalled(const std::string& fileName) const

@@ -17,7 +17,8 @@ public:
     /// The saved table, or the shipped one. A damaged copy is reported and kept under another name.
     Ptr<CsvData> load(const std::string& fileName);
     /// Saves all of these tables or none. What fails is logged, and tried again with the next save.
-    void save(Texts tables);
+    /// True once the disk holds them all.
+    bool save(Texts tables);
 
 private:
     /// Why the saved copy cannot be trusted, if there is one and it cannot.

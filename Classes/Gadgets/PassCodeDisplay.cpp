@@ -77,7 +77,7 @@ void PassCodeDisplay::unlock()
 
 void PassCodeDisplay::showErrorMessage()
 {
-    constexpr Color RED{255, 0, 0, 255}, BLUE{0, 161, 255, 255};
+    static constexpr Color RED{255, 0, 0, 255}, BLUE{0, 161, 255, 255};
     ignoreInputFor(1.6f);
     _touchPoint = {};
     for (Button* button : _buttons) {

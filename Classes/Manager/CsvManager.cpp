@@ -49,14 +49,18 @@ CsvData* CsvManager::createCsvData(const std::string& fileName)
     return (_tables[fileName] = _saved.load(fileName)).get();
 }
 
-void CsvManager::saveAll()
+bool CsvManager::saveAll()
 {
     if (_holds > 0)
-        return;
+        return false;
     SavedTables::Texts texts;
     for (const auto& [name, table] : _tables)
         texts[name] = table->toText();
-    _saved.save(std::move(texts));
+    if (!_saved.save(std::move(texts)))
+        return false;
+    for (const auto& action : std::exchange(_whenSaved, {}))
+        action();
+    return true;
 }
 
 bool CsvManager::save(const std::string& fileName)

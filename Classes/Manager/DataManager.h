@@ -19,6 +19,7 @@ public:
     static constexpr auto RECOVERY_AT = "recoveryAt";
     static constexpr auto KETTLE_ON_IRORI = "flg";
     static constexpr auto CURRENT_STAGE = "currentStage";
+    static constexpr auto NEW_GAME = "newGame";
 
     /// Volumes are percentages.
     static constexpr int FULL_VOLUME = 100;
@@ -41,6 +42,12 @@ public:
     int getTime() const { return store().getInt(TIME); }
     void saveHintCount(int count) { store().setInt(HINT, count); }
     int getHintCount() const { return store().getInt(HINT); }
+
+    /// Zeroes the counters, and marks a new game as begun until its fresh tables are saved.
+    void beginNewGame() { store().setAll({{TIME, 0}, {TOUCH_COUNT, 0}, {NEW_GAME, true}}); }
+    void endNewGame() { store().setBool(NEW_GAME, false); }
+    /// A new game was begun, but its tables may not have been saved.
+    bool isNewGameBegun() const { return store().getBool(NEW_GAME); }
 
     /// The chat invitation has been shown.
     void saveLineAt() { store().setBool(LINE, true); }

@@ -98,15 +98,30 @@ void ProgressManager::provideIncentive()
 void ProgressManager::resetAllData()
 {
     _fusumaFlags = {};
-    DataManager::getInstance()->saveTime(0);
-    DataManager::getInstance()->saveTouchCount(0);
+    // The counters and the mark go first, in one write: a stop before the tables are saved leaves the mark, and the
+    // next start finishes the new game.
+    DataManager::getInstance()->beginNewGame();
     Locks::resetAll();
+    resetTables();
+    for (const auto* table : {Hint::table(), Item::table(), Condition::table()})
+        table->output();
+}
+
+void ProgressManager::finishNewGame()
+{
+    if (DataManager::getInstance()->isNewGameBegun()) {
+        Engine::log("finishing a new game that was cut short");
+        resetTables();
+    }
+}
+
+void ProgressManager::resetTables()
+{
     resetEveryRow<Hint>();
     resetEveryRow<Item>();
     resetEveryRow<Condition>();
+    CsvManager::getInstance()->whenSaved([] { DataManager::getInstance()->endNewGame(); });
     CsvManager::getInstance()->saveAll();
-    for (const auto* table : {Hint::table(), Item::table(), Condition::table()})
-        table->output();
 }
 
 void ProgressManager::resetGingerBread()

@@ -28,6 +28,8 @@ public:
 
     /// Starts a new game.
     void resetAllData();
+    /// Finishes a new game that a stop cut short. For the start of the process.
+    void finishNewGame();
     /// Starts the second round from its beginning.
     void resetGingerBread();
 
@@ -36,6 +38,7 @@ public:
     int getFusumaFlg(FusumaType type, int bit) const { return (_fusumaFlags[indexOf(type)] >> bit) & 1; }
 
 private:
+    void resetTables();
     static std::size_t indexOf(FusumaType type) { return type == FusumaType::First ? 0 : 1; }
 
     RecordIndex<Condition> _conditions;

@@ -28,6 +28,7 @@ bool AppDelegate::didFinishLaunching()
         director.files().addSearchPath(folder);
     }
     TextureManager::getInstance();
+    ProgressManager::getInstance()->finishNewGame();
     director.replaceScene(SceneManager::getInstance()->scene(SceneManager::SceneType::Title));
     return true;
 }

@@ -61,9 +61,12 @@ bool ClearScene::init()
     NativeLauncher::hideHeaderBanner();
     NativeLauncher::hideFooterBanner();
     SoundManager::getInstance()->stopMusic();
-    complete(ESCAPED);
-    ProgressManager::getInstance()->resetGingerBread();
-    CsvManager::getInstance()->saveAll();
+    {
+        // One save for both: the escape without the fresh second round could not be played on.
+        const CsvManager::SaveHold oneSave;
+        complete(ESCAPED);
+        ProgressManager::getInstance()->resetGingerBread();
+    }
     after(CLEAR_MUSIC_DELAY,
           [] { SoundManager::getInstance()->play(Sound::BGM_STAGE_CLEAR, SoundManager::BGM_CLEAR_VOLUME); });
     return true;

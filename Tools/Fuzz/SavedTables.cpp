@@ -1,6 +1,7 @@
 // A saved table may hold anything that a stop, a full disk or a curious player left in it. The game must say so,
 // or play on, and must never save a damaged table over a good one.
 
+#include "Tools/Fuzz/Folder.h"
 #include "Tools/Stage/Stage.h"
 
 #include <array>
@@ -9,17 +10,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const fs::path& folder()
-{
-    static const fs::path made = [] {
-        std::string name = fs::temp_directory_path() / "lumbervale-fuzz-XXXXXX";
-        if (!mkdtemp(name.data()))
-            std::abort();
-        return fs::path(name);
-    }();
-    return made;
-}
 
 std::string read(const fs::path& file)
 {
@@ -35,13 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static constexpr std::array TABLES{"Condition.csv", "Item.csv", "Hint.csv", "Sentence.csv"};
     if (size == 0)
         return 0;
-    fs::remove_all(folder());
-    fs::create_directories(folder());
-    const fs::path table = folder() / TABLES[data[0] % TABLES.size()];
+    fs::remove_all(fuzzFolder());
+    fs::create_directories(fuzzFolder());
+    const fs::path table = fuzzFolder() / TABLES[data[0] % TABLES.size()];
     std::ofstream(table, std::ios::binary).write(reinterpret_cast<const char*>(data + 1), std::streamsize(size - 1));
 
     {
-        Stage stage({.data = folder()});
+        Stage stage({.data = fuzzFolder()});
         stage.enterRoom();
         try {
             stage.settle();
@@ -56,13 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Whatever was on the disk, the game now leaves tables that it reads back unchanged.
     std::vector<std::string> saved;
     for (const auto* name : TABLES)
-        saved.push_back(read(folder() / name));
+        saved.push_back(read(fuzzFolder() / name));
     {
-        Stage stage({.data = folder()});
+        Stage stage({.data = fuzzFolder()});
         stage.wait(0.1);
     }
     for (std::size_t index = 0; index < TABLES.size(); ++index) {
-        if (!saved[index].empty() && read(folder() / TABLES[index]) != saved[index]) {
+        if (!saved[index].empty() && read(fuzzFolder() / TABLES[index]) != saved[index]) {
             std::fprintf(stderr, "%s changed at a launch that did nothing\n", TABLES[index]);
             std::abort();
         }

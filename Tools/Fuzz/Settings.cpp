@@ -1,6 +1,7 @@
 // The settings file may hold anything. An unreadable one reads as empty, and the next change replaces it whole.
 
 #include "Engine/Storage/KeyValueStore.h"
+#include "Tools/Fuzz/Folder.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,12 +11,7 @@ namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const fs::path file = [] {
-        std::string name = fs::temp_directory_path() / "lumbervale-fuzz-XXXXXX";
-        if (!mkdtemp(name.data()))
-            std::abort();
-        return fs::path(name) / "settings.json";
-    }();
+    static const fs::path file = fuzzFolder() / "settings.json";
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
     int touches = 0;

@@ -1,42 +1,14 @@
 #include "Classes/Common/SavedTables.h"
 #include "Engine/Storage/Disk.h"
 #include "Tests/Support/GameTest.h"
-
-#include <cerrno>
-#include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "Tests/Support/Stops.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace CsvConstants::FileName;
 using Texts = SavedTables::Texts;
-
-/// Every file in the folder, by name.
-Texts filesIn(const fs::path& folder)
-{
-    Texts files;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.is_regular_file())
-            files[entry.path().filename()] = Engine::Disk::read(entry.path()).value_or("(unreadable)");
-    }
-    return files;
-}
-
-void writeFile(const fs::path& path, std::string_view text)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
-/// Puts back exactly these files, and nothing else.
-void restore(const fs::path& folder, const Texts& files)
-{
-    for (const auto& entry : fs::directory_iterator(folder))
-        fs::remove_all(entry.path());
-    for (const auto& [name, text] : files)
-        writeFile(folder / name, text);
-}
+using namespace Stops;
 
 class SavedTablesTest : public GameTest {
 protected:
@@ -62,35 +34,6 @@ protected:
     }
 };
 
-/// How a child process ends its save.
-enum Ending { Completed = 10, Stopped, Failed };
-
-/// Saves in a child process in which the n-th file operation stops the process, or fails as a full disk does.
-/// With `retry`, the child saves again after a failure, as the game does at its next save.
-Ending saveInChild(int n, bool stop, bool retry)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        const Engine::LogListener quiet([](Engine::LogLevel, const std::string&) {});
-        int count = 0;
-        std::optional<Engine::Disk::Interceptor> fault(std::in_place, [&](Engine::Disk::Operation, const fs::path&) {
-            if (++count != n)
-                return 0;
-            if (stop)
-                _exit(Stopped);
-            return ENOSPC;
-        });
-        CsvManager::getInstance()->saveAll();
-        fault.reset();
-        if (retry)
-            CsvManager::getInstance()->saveAll();
-        _exit(count >= n ? Failed : Completed);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? static_cast<Ending>(WEXITSTATUS(status)) : Failed;
-}
-
 } // namespace
 
 TEST_F(SavedTablesTest, ASaveStoppedOrFailedAtAnyFileOperationLeavesTheOldTablesOrTheNew)
@@ -114,13 +57,19 @@ TEST_F(SavedTablesTest, ASaveStoppedOrFailedAtAnyFileOperationLeavesTheOldTables
             if (stop && retry)
                 continue;
             Ending ending = Failed;
+            const auto save = [retry] {
+                CsvManager::getInstance()->saveAll();
+                // The game saves again at its next change, after a failure.
+                if (retry)
+                    CsvManager::getInstance()->saveAll();
+            };
             for (int n = 1; ending != Completed && n < 100; ++n) {
                 SCOPED_TRACE((stop        ? "stopped"
                                   : retry ? "failed, then saved again"
                                           : "failed")
                              + std::string(" at ") + std::to_string(n));
                 restore(folder(), before);
-                ending = saveInChild(n, stop, retry);
+                ending = inChild(n, stop ? Fault::Stop : Fault::FullDisk, save);
                 const auto files = filesIn(folder());
                 for (const auto& [name, text] : old) {
                     ASSERT_TRUE(files.contains(name)) << name;
