@@ -14,16 +14,16 @@ struct Step {
     std::string commands;
 };
 
-/// "# step 3001 3002: what the player does" opens a step; "# step: …" one that no hint points at.
+/// "# step 3001 3002: what the player does" opens a step.
 std::optional<Step> stepOpenedBy(const std::string& line)
 {
     std::istringstream words(line);
     std::string hash, keyword;
-    if (!(words >> hash >> keyword) || hash != "#" || (keyword != "step" && keyword != "step:"))
+    if (!(words >> hash >> keyword) || hash != "#" || keyword != "step")
         return std::nullopt;
     Step step;
     step.title = line;
-    for (std::string word; keyword == "step" && words >> word;) {
+    for (std::string word; words >> word;) {
         const bool last = word.ends_with(':');
         step.hints.push_back(std::stoi(word));
         if (last)
@@ -111,11 +111,9 @@ TEST_P(PlaythroughTest, QuitAfterEveryStepTheGameGoesOnAndTheHintPointsAtTheNext
         SCOPED_TRACE(step.title);
         comeBack();
         // Each step lists the hints that name something to do now, so the hint moves on with the game.
-        if (!step.hints.empty()) {
-            const auto hint = askForHint();
-            EXPECT_THAT(step.hints, Contains(hint.id));
-            EXPECT_THAT(hint.text, Not(IsEmpty()));
-        }
+        const auto hint = askForHint();
+        EXPECT_THAT(step.hints, Contains(hint.id));
+        EXPECT_THAT(hint.text, Not(IsEmpty()));
         try {
             run(step.commands);
         } catch (const StageError& error) {
