@@ -99,9 +99,11 @@ void Monkey::act()
 {
     using Action = void (Monkey::*)();
     static constexpr std::pair<Action, double> ACTIONS[] = {
-        {&Monkey::tapSpot, 45},  {&Monkey::tapHeldItem, 10},   {&Monkey::tapAnywhere, 8},
-        {&Monkey::drag, 8},      {&Monkey::pinch, 4},          {&Monkey::openOverlay, 4},
-        {&Monkey::waitABit, 15}, {&Monkey::leaveForAWhile, 3}, {&Monkey::typeSomething, 3},
+        {&Monkey::tapSpot, 45},      {&Monkey::tapHeldItem, 10},
+        {&Monkey::tapAnywhere, 8},   {&Monkey::drag, 8},
+        {&Monkey::pinch, 4},         {&Monkey::openOverlay, 4},
+        {&Monkey::waitABit, 15},     {&Monkey::leaveForAWhile, 3},
+        {&Monkey::typeSomething, 3}, {&Monkey::quitAndComeBack, 0.3},
     };
     static const auto weights = [] {
         std::vector<double> weights;
@@ -240,6 +242,11 @@ void Monkey::leaveForAWhile()
     if (chance(0.3))
         run("wait " + number(std::uniform_real_distribution(0.0, 3.0)(_random)));
     run("foreground");
+}
+
+void Monkey::quitAndComeBack()
+{
+    run("restart");
 }
 
 void Monkey::waitABit()

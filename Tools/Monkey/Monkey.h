@@ -38,6 +38,7 @@ private:
     void pinch();
     void openOverlay();
     void leaveForAWhile();
+    void quitAndComeBack();
     void waitABit();
     void typeSomething();
 

@@ -3,11 +3,19 @@
 // run writes what it did as a stage script; a failing run keeps it, so that the stage replays the failure exactly.
 
 #include "Classes/Manager/ItemManager.h"
+#include "Engine/Storage/Files.h"
 #include "Tools/Monkey/Monkey.h"
 #include "Tools/Monkey/Playthrough.h"
 
+#include <array>
+#include <csignal>
+#include <cstring>
 #include <fstream>
 #include <iostream>
+#include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -22,7 +30,7 @@ struct Options {
     long touches = 1000;
     std::optional<int> from;
     Engine::Language language = Engine::Language::English;
-    fs::path script = fs::path(SOURCE_FOLDER) / "Tests/Scripts/Playthrough.stage";
+    fs::path script = Engine::executableFolder() / SOURCE_FOLDER / "Tests/Scripts/Playthrough.stage";
     fs::path out = fs::temp_directory_path();
     /// Keeps the scripts of runs that pass too.
     bool keep = false;
@@ -101,6 +109,31 @@ std::string play(const Options& options, unsigned seed, const Playthrough& playt
     return outcome;
 }
 
+/// What a crash says before the process ends: where the script of the run lies.
+std::array<char, 4096> lastWords{};
+
+void sayLastWords()
+{
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, lastWords.data(), std::strlen(lastWords.data()));
+}
+
+void onFatalSignal(int signal)
+{
+    sayLastWords();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+/// The sanitizers end the process in their own way, so they are asked as well.
+void sayLastWordsOnCrash()
+{
+    for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+        std::signal(signal, onFatalSignal);
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback([] { sayLastWords(); });
+#endif
+}
+
 Options parse(const std::vector<std::string>& arguments)
 {
     Options options;
@@ -134,6 +167,7 @@ int main(int argc, char** argv)
 {
     try {
         const Options options = parse({argv + 1, argv + argc});
+        sayLastWordsOnCrash();
         Playthrough playthrough(options.script);
         if (playthrough.hasSteps())
             playthrough.measure(options.language);
@@ -145,6 +179,8 @@ int main(int argc, char** argv)
             if (from < 0 || from > pieces)
                 throw std::invalid_argument("the playthrough has " + std::to_string(pieces) + " pieces");
             const fs::path recordFile = options.out / ("monkey-" + std::to_string(seed) + ".stage");
+            std::snprintf(lastWords.data(), lastWords.size(), "\nlumbervale-monkey: the script of the run: %s\n",
+                          recordFile.c_str());
             std::cout << "seed " << seed << " from step " << from << ": " << std::flush;
             const auto outcome = play(options, seed, playthrough, from, recordFile, touches);
             std::cout << outcome;
