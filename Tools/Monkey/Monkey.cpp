@@ -184,10 +184,21 @@ void Monkey::tapHeldItem()
     }
     if (held.empty() || !GameScene::current())
         return tapSpot();
-    ++_touches;
-    run("slot " + std::to_string(held[below(held.size())]));
+    const auto slot = [&] {
+        ++_touches;
+        run("slot " + std::to_string(held[below(held.size())]));
+    };
+    slot();
+    // A second tap shows the item large, where another may be used on it.
+    if (chance(0.4)) {
+        slot();
+        if (chance(0.5))
+            waitABit();
+        if (chance(0.6))
+            slot();
+    }
     // A held item is for using on something.
-    if (chance(0.5))
+    if (chance(0.7))
         tapSpot();
 }
 
