@@ -155,13 +155,51 @@ Point Monkey::near(Point point)
     return {std::clamp(point.x + offset(_random), 0.0f, WIDTH), std::clamp(point.y + offset(_random), 0.0f, HEIGHT)};
 }
 
-bool Monkey::startsNewGame(Point location) const
+const Widget* Monkey::spotAt(Point location) const
 {
     for (const Widget* widget : _stage.spots()) {
         if (widget->getWorldBox().contains(location))
-            return widget->getName() == Constants::MenuLayer::RETRY;
+            return widget;
     }
-    return false;
+    return nullptr;
+}
+
+bool Monkey::startsNewGame(Point location) const
+{
+    const Widget* spot = spotAt(location);
+    return spot && spot->getName() == Constants::MenuLayer::RETRY;
+}
+
+bool Monkey::isInRoom() const
+{
+    const Node* right = _stage.find("footer/right", true);
+    return _stage.scene() == "GameScene" && _stage.views() == std::vector<std::string>{"HomeLayer"} && right
+        && spotAt(right->getWorldBox().center()) == right && !_stage.isBlocked();
+}
+
+void Monkey::goBackToTheRoom()
+{
+    // The ways out of a view, an overlay, a dialog, the story, the tutorial and the title.
+    static const std::set<std::string> EXITS = {"back", "close", "No", "next", "touch", "fade"};
+    for (int taps = 0; !isInRoom(); ++taps) {
+        run("settle");
+        if (isInRoom())
+            return;
+        const Widget* exit = nullptr;
+        for (const Widget* spot : _stage.spots()) {
+            if (EXITS.contains(spot->getName()) && spotAt(spot->getWorldBox().center()) == spot) {
+                exit = spot;
+                break;
+            }
+        }
+        if (taps == 40)
+            throw MonkeyFailure("there is no way back to the room by touch from " + _stage.scene() + " "
+                                + (_stage.views().empty() ? "" : _stage.views().back()));
+        if (exit)
+            run("tap " + point(exit->getWorldBox().center()));
+        else
+            run("wait 1");
+    }
 }
 
 void Monkey::tapAt(Point location)

@@ -26,6 +26,9 @@ public:
     /// Plays until this many fingers have come down.
     void play(long touches);
     long touches() const { return _touches; }
+    /// Goes back to the room's walls, with no view or overlay open, by the ways out that a player sees; fails if
+    /// there are none.
+    void goBackToTheRoom();
 
 private:
     /// Whether a lenient replay passes over the line.
@@ -47,6 +50,10 @@ private:
     /// A point of a widget that takes touches, the front-most ones more often.
     std::optional<Point> liveSpot();
     Point anywhere();
+    /// The widget that a tap there reaches first.
+    const Widget* spotAt(Point location) const;
+    /// Facing a wall, with nothing over it.
+    bool isInRoom() const;
     /// Whether the widget that a tap there reaches first is the menu's new game.
     bool startsNewGame(Point location) const;
     Point near(Point point);

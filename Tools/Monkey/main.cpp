@@ -40,6 +40,8 @@ struct Options {
 /// saved game stands, passing over what is done already; the game must come to the playthrough's end.
 int finish(Monkey& monkey, const Playthrough& playthrough, std::ostream& record)
 {
+    record << "# The way back to the room" << std::endl;
+    monkey.goBackToTheRoom();
     monkey.run("restart");
     const Progress saved = Progress::now();
     const int from = playthrough.resumption(saved);
