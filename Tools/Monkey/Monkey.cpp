@@ -1,5 +1,6 @@
 #include "Tools/Monkey/Monkey.h"
 
+#include "Classes/Common/SentenceLayer.h"
 #include "Classes/Constants/Constants.h"
 #include "Classes/Scenes/GameScene.h"
 #include "Engine/Core/Director.h"
@@ -179,26 +180,27 @@ bool Monkey::isInRoom() const
 
 void Monkey::goBackToTheRoom()
 {
-    // The ways out of a view, an overlay, a dialog, the story, the tutorial and the title.
-    static const std::set<std::string> EXITS = {"back", "close", "No", "next", "touch", "fade"};
+    // The ways out of a view, an overlay, a dialog, the tutorial and the title. The story's mark only shows where a
+    // tap anywhere turns its page.
+    static const std::set<std::string> EXITS = {"back", "close", "No", "touch", "fade"};
     for (int taps = 0; !isInRoom(); ++taps) {
         run("settle");
         if (isInRoom())
             return;
-        const Widget* exit = nullptr;
+        const Node* exit = _stage.find(SentenceLayer::NEXT_MARK, true);
         for (const Widget* spot : _stage.spots()) {
             if (EXITS.contains(spot->getName()) && spotAt(spot->getWorldBox().center()) == spot) {
                 exit = spot;
                 break;
             }
         }
-        if (taps == 40)
+        if (taps == 100)
             throw MonkeyFailure("there is no way back to the room by touch from " + _stage.scene() + " "
                                 + (_stage.views().empty() ? "" : _stage.views().back()));
+        // At a player's pace: the story counts a tap that comes before its page is typed as a wish to wait.
         if (exit)
             run("tap " + point(exit->getWorldBox().center()));
-        else
-            run("wait 1");
+        run("wait 0.5");
     }
 }
 
