@@ -6,6 +6,7 @@
 #include "Engine/Input/TextInput.h"
 #include "Engine/Input/TouchListener.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <thread>
 
@@ -105,6 +106,7 @@ Window::Window(const std::string& title, Size size, const SurfaceAttributes& att
         throw std::runtime_error("cannot open a window with OpenGL ES 2: " + reason);
     }
     SDL_GL_SetSwapInterval(kind == Kind::OnScreen);
+    _offscreen = kind == Kind::Offscreen;
     _renderer.emplace();
 }
 
@@ -206,6 +208,9 @@ bool Window::present()
     _frame.clear();
     _renderer->draw(_lastFrame, pixelViewport());
     SDL_GL_SwapWindow(_window);
+    // No display paces an offscreen window, and a driver that draws in the background then queues frames without end.
+    if (_offscreen)
+        glFinish();
     return true;
 }
 

@@ -58,6 +58,7 @@ private:
     DrawList _lastFrame;
     bool _exposed = true;
     bool _inBackground = false;
+    bool _offscreen = false;
 };
 
 } // namespace Engine

@@ -1,5 +1,8 @@
 // Measures the finished game against a bare GL loop in the same window, in one run, and prints each figure beside
 // its reference. Every measurement runs in a process of its own, so that nothing is cached or counted twice.
+//
+//   lumbervale-bench [SCRIPT]                     every figure; SCRIPT plays both rounds (the playthrough by default)
+//   lumbervale-bench --memory-profile [SCRIPT]    the peak memory at each step of that script
 
 #include "Engine/Core/Director.h"
 #include "Engine/Rendering/DrawList.h"
@@ -255,20 +258,41 @@ std::vector<double> memoFigures()
     return {empty, full, listTime()};
 }
 
-/// The peak memory of both rounds played through, once and then again.
+/// The peak memory each time the playthrough is back at the title: after the escape, after the hunt, and after the
+/// hunt once more. Every frame is drawn, as on a player's screen.
 std::vector<double> playthroughFigures(const fs::path& script)
 {
     std::vector<double> figures;
     StageOptions options;
     options.draw = true;
     Stage stage(options);
-    for (int pass = 0; pass < 2; ++pass) {
-        std::ifstream file(script);
-        std::ostringstream ignored;
-        runScript(stage, file, ignored);
-        figures.push_back(peakMemory());
+    std::ifstream file(script);
+    std::ostringstream ignored;
+    for (std::string line; std::getline(file, line);) {
+        std::istringstream one(line);
+        runScript(stage, one, ignored);
+        if (line.starts_with("expect scene TitleScene") && stage.host().time > 10)
+            figures.push_back(peakMemory());
     }
     return figures;
+}
+
+/// Where the memory goes: the peak and the renderer's loaded pictures at each step of the playthrough.
+void printMemoryProfile(const fs::path& script)
+{
+    StageOptions options;
+    options.draw = true;
+    Stage stage(options);
+    std::ifstream file(script);
+    std::ostringstream ignored;
+    int number = 1;
+    for (std::string line; std::getline(file, line); ++number) {
+        std::istringstream one(line);
+        runScript(stage, one, ignored);
+        if (line.starts_with("# step") || line.starts_with("expect scene"))
+            std::printf("%5d  %-60.60s peak %5.0f MiB, pictures loaded %4zu MiB\n", number, line.c_str(),
+                        peakMemory() / (1 << 20), stage.host().window().renderer().loadedBytes() >> 20);
+    }
 }
 
 // Printing
@@ -288,10 +312,17 @@ void report(const std::string& what, double value, const std::string& referenceN
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const bool profile = !arguments.empty() && arguments.front() == "--memory-profile";
+    if (profile)
+        arguments.erase(arguments.begin());
     const fs::path script = arguments.empty()
         ? Engine::executableFolder() / SOURCE_FOLDER / "Tests/Scripts/Playthrough.stage"
         : fs::path(arguments.front());
+    if (profile) {
+        printMemoryProfile(script);
+        return 0;
+    }
     std::cout << "Each figure is measured in this run, beside its reference from the same run.\n\n";
 
     const auto floor = inChild(3, floorFigures);
@@ -336,13 +367,11 @@ int main(int argc, char** argv)
     std::printf("%-58s %9.2f ms\n", "  of which the game builds its draw list in", memo[2] * 1000);
 
     if (fs::exists(script)) {
-        const auto memory = inChild(2, [&script] { return playthroughFigures(script); });
-        report("peak memory over both rounds", memory[0] - floorMemory, "150 MiB over the floor's peak",
-               150.0 * (1 << 20), 1, "MiB");
-        report("peak memory after a replay as well", memory[1] - floorMemory, "150 MiB over the floor's peak",
-               150.0 * (1 << 20), 1, "MiB");
-        std::printf("%-58s %9.2f MiB | %-34s %9.2f MiB\n", "growth from the replay",
-                    (memory[1] - memory[0]) / (1 << 20), "allowed", 0.0);
+        const auto memory = inChild(3, [&script] { return playthroughFigures(script); });
+        report("peak memory over both rounds", memory[1], "the floor's peak and 150 MiB",
+               floorMemory + 150.0 * (1 << 20), 1, "MiB");
+        std::printf("%-58s %9.2f MiB | %-34s %9.2f MiB\n", "growth from playing the second round once more",
+                    (memory[2] - memory[1]) / (1 << 20), "allowed", 0.0);
     } else {
         std::printf("peak memory: there is no playthrough script at %s\n", script.c_str());
     }
