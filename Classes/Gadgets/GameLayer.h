@@ -8,12 +8,13 @@ class ContactListener;
 struct PhysicsContact;
 } // namespace Engine
 
-/// The close-up that hosts a mini-game of the phone: game number 2 is the jumping game, any other block breaking.
+/// The close-up that hosts a mini-game of the phone: the jumping game, or for any other number block breaking.
 /// It passes the game scene's touches and the physics world's contacts on, and gives the room its music back.
 class GameLayer final : public ObjectLayer {
 public:
     static constexpr auto LAYER_NAME = "GameLayer.csb";
-    static constexpr int JUMPING_GAME = 2;
+    // The games' numbers are their rows in the app shop, counted from 1.
+    static constexpr ItemType BLOCK_GAME{1}, JUMPING_GAME{2};
 
     static Ptr<GameLayer> createWithItemType(ItemType number);
     GameLayer();

@@ -42,11 +42,11 @@ void SmartPhoneLayer::setup()
 
 void SmartPhoneLayer::setupIcons()
 {
-    setWidgetEvent(_icon2, [] { showNextLayer(GameLayer::createWithItemType(ItemType{1})); });
+    setWidgetEvent(_icon2, [] { showNextLayer(GameLayer::createWithItemType(GameLayer::BLOCK_GAME)); });
     setWidgetEvent(_icon3, [this] {
         // A white icon is an installed game; the store's prompt guards one that is not.
         if (_icon3->getColor() == Colors::WHITE)
-            showNextLayer(GameLayer::createWithItemType(ItemType{2}));
+            showNextLayer(GameLayer::createWithItemType(GameLayer::JUMPING_GAME));
         else
             addChild(StoreInput::create());
     });
