@@ -7,6 +7,15 @@ namespace {
 /// How often a held touch is checked for having become a long tap.
 constexpr float TICK_SECONDS = 0.05f;
 
+/// A threshold of zero would turn every touch into a long tap or a swipe, so it keeps the one it had.
+void setPositive(float& threshold, float value, const char* setter, const char* complaint)
+{
+    if (value > 0.0f)
+        threshold = value;
+    else
+        Engine::log("%s : %s", setter, complaint);
+}
+
 } // namespace
 
 Ptr<EventListenerGesture> EventListenerGesture::create()
@@ -52,20 +61,14 @@ Ptr<EventListenerGesture> EventListenerGesture::clone() const
 
 void EventListenerGesture::setLongTapThreshouldSeconds(const float& seconds)
 {
-    if (seconds > 0.0f)
-        _longTapThreshouldSeconds = seconds;
-    else
-        Engine::log("%s : %s", "setLongTapThreshouldSeconds",
-                    "EventListenerGesture::LongTapThreshouldTime can set over 0.0f!");
+    setPositive(_longTapThreshouldSeconds, seconds, "setLongTapThreshouldSeconds",
+                "EventListenerGesture::LongTapThreshouldTime can set over 0.0f!");
 }
 
 void EventListenerGesture::setSwipeThreshouldDistance(const float& distance)
 {
-    if (distance > 0.0f)
-        _swipeThreshouldDistance = distance;
-    else
-        Engine::log("%s : %s", "setSwipeThreshouldDistance",
-                    "EventListenerGesture::setSwipeThreshouldDistance can set over 0.0f!");
+    setPositive(_swipeThreshouldDistance, distance, "setSwipeThreshouldDistance",
+                "EventListenerGesture::setSwipeThreshouldDistance can set over 0.0f!");
 }
 
 bool EventListenerGesture::began(const Touch& touch)
