@@ -48,11 +48,9 @@ void Animator::showMovie(const std::string& file, float seconds)
 {
     GameManager::getInstance()->createTouchBlockLayer(seconds);
     const auto movie = make<Engine::VideoPlayer>();
-    movie->setContentSize({640, 1136});
-    movie->setPosition({320, 568});
+    movie->setContentSize(windowSize());
+    movie->setPosition(windowSize().center());
     movie->setTouchEnabled(false);
-    movie->setScale(1);
-    movie->setKeepAspectRatioEnabled(true);
     currentSceneLayer()->addChild(movie);
     movie->setFileName(file);
     movie->play();

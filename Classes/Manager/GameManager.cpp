@@ -53,7 +53,7 @@ Ptr<Node> GameManager::addBlockingLayer()
     return addBlock(STANDALONE_BLOCK);
 }
 
-void GameManager::setGameSceneTouchEnabled([[maybe_unused]] bool enabled)
+void GameManager::setGameSceneTouchEnabled(bool enabled)
 {
     if (auto* game = GameScene::current())
         game->setTouchBlockEnabled(enabled);
