@@ -15,7 +15,7 @@ class Files;
 /// One texture per picture file, for as long as a node or the renderer holds it.
 class TextureCache {
 public:
-    /// Gets the texture, or null when there is no usable picture.
+    /// Given the texture, or null when there is no usable picture.
     using Completion = std::function<void(const std::shared_ptr<Texture>&)>;
 
     explicit TextureCache(const Files& files);

@@ -15,7 +15,7 @@ class ColorLayer : public Layer {
 public:
     explicit ColorLayer(Color color = Colors::CLEAR) { setFill(color); }
 
-    /// Sets the colour and the opacity.
+    /// The colour's alpha becomes the layer's opacity, so that a fade can later start from it.
     void setFill(Color color);
 
 protected:

@@ -12,7 +12,8 @@ namespace Engine {
 class Files;
 class Texture;
 
-/// Sets texts. A glyph that a font lacks is taken from the default fonts, which cover Latin, Japanese and Korean.
+/// Lays out and renders texts. A glyph that a font lacks is taken from the default fonts, which cover Latin, Japanese
+/// and Korean.
 class Fonts {
 public:
     struct Block {
