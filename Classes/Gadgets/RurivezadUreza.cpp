@@ -16,6 +16,10 @@ constexpr float ALERT_SECONDS = 0.5f;
 constexpr Color OPEN_BLUE{0, 122, 255, 255};
 constexpr Color GET_GREEN{0, 192, 23, 255};
 
+// The layout's tags.
+constexpr int TODAYS_LIST = 1, RANKING_LIST = 2;
+constexpr int ALERT_GO = 1, ALERT_CANCEL = 2;
+
 bool inEnglish()
 {
     return deviceLanguage() != Language::Japanese;
@@ -32,7 +36,7 @@ void RurivezadUreza::setup()
 
 void RurivezadUreza::setupTodaysApp()
 {
-    auto* list = page()->childByTag<Engine::ListView>(1);
+    auto* list = page()->childByTag<Engine::ListView>(TODAYS_LIST);
     list->setScrollBarWidth(SCROLL_BAR_WIDTH);
     const bool installed = isComplete(SECOND_APP_INSTALLED);
     for (int row = 0; row < static_cast<int>(GAME_NAMES_EN.size()); ++row) {
@@ -69,7 +73,7 @@ void RurivezadUreza::openTodaysApp(int row)
 
 void RurivezadUreza::setupRankingApp()
 {
-    auto* list = page()->childByTag<Engine::ListView>(2);
+    auto* list = page()->childByTag<Engine::ListView>(RANKING_LIST);
     list->setScrollBarWidth(SCROLL_BAR_WIDTH);
     for (int row = 0; row < static_cast<int>(APP_NAMES_EN.size()); ++row) {
         auto* item = list->child<Widget>(std::to_string(row + 1));
@@ -95,8 +99,8 @@ void RurivezadUreza::showAlart(const std::string& url)
         alart->child<Text>(Name::LABEL)->setString(GO_STORE_EN);
     const auto dismiss = [this, dialog] { closeAlart(dialog); };
     setWidgetEvent(dialog, dismiss);
-    setWidgetEvent(alart->childByTag<Widget>(2), dismiss);
-    setWidgetEvent(alart->childByTag<Widget>(1), [url, dismiss] {
+    setWidgetEvent(alart->childByTag<Widget>(ALERT_CANCEL), dismiss);
+    setWidgetEvent(alart->childByTag<Widget>(ALERT_GO), [url, dismiss] {
         NativeLauncher::jumpUrl(url);
         dismiss();
     });

@@ -27,6 +27,8 @@ constexpr int INTERFACE_ORDER = 255;
 constexpr float BAR_OVERHANG = 100;
 /// A swipe from right of this edge, longer than this, pulls the memo pad in.
 constexpr float MEMO_EDGE = 600, MEMO_SWIPE = 40;
+/// The layout's tag of the blocker over the header.
+constexpr int BLOCKER_TAG = 0;
 
 } // namespace
 
@@ -55,7 +57,7 @@ bool GameScene::init()
     _header = root->child(Layout::HEADER);
     _footer = root->child(Layout::FOOTER);
     _container = root->child(Layout::LAYER);
-    _blocker = root->childByTag<Widget>(0);
+    _blocker = root->childByTag<Widget>(BLOCKER_TAG);
     _back = _footer->child<Widget>(Layout::BACK);
     _left = _footer->child<Widget>(Layout::LEFT);
     _right = _footer->child<Widget>(Layout::RIGHT);
