@@ -21,11 +21,6 @@ constexpr std::pair<const char*, const char*> MESSAGE_PICTURES[] = {
     {"movie", Messages::NOT_HINT_MOVIE}, {"bonus", Messages::GINGER},
 };
 
-bool isJapanese()
-{
-    return deviceLanguage() == Language::Japanese;
-}
-
 } // namespace
 
 FrameLayer::FrameLayer()

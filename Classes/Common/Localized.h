@@ -2,6 +2,12 @@
 
 #include "Classes/Common/EngineTypes.h"
 
+/// Japanese is the game's first language: its texts and pictures are in the layouts, and the others replace them.
+inline bool isJapanese()
+{
+    return deviceLanguage() == Language::Japanese;
+}
+
 /// One text in each of the game's languages.
 struct Localized {
     std::string ja, en, ko;
@@ -16,5 +22,5 @@ struct Localized {
 /// The Japanese text on a Japanese device, the English one on any other: the gadgets' texts come in such pairs.
 inline const char* japaneseOrEnglish(const char* japanese, const char* english)
 {
-    return deviceLanguage() == Language::Japanese ? japanese : english;
+    return isJapanese() ? japanese : english;
 }

@@ -1,6 +1,7 @@
 #include "Classes/Gadgets/FirstGameLayer.h"
 
 #include "Classes/Common/Common.h"
+#include "Classes/Common/Localized.h"
 #include "Classes/Constants/Constants.h"
 #include "Classes/Constants/MessageConstants.h"
 #include "Classes/Manager/SceneManager.h"
@@ -54,7 +55,7 @@ bool FirstGameLayer::init()
         setupObejct(part(Name::BLOCK + Zelk::Common::to_string(block)), Category::BLOCK, Collision::Block,
                     Contact::Block);
 
-    if (deviceLanguage() != Language::Japanese)
+    if (!isJapanese())
         localize();
     setupButtons();
     scheduleUpdate();

@@ -1,5 +1,6 @@
 #include "Classes/Gadgets/GameAdLayer.h"
 
+#include "Classes/Common/Localized.h"
 #include "Classes/Constants/Constants.h"
 #include "Classes/Constants/MessageConstants.h"
 #include "Classes/Platform/NativeLauncher.h"
@@ -16,7 +17,7 @@ bool GameAdLayer::init()
     display->runAction(Actions::fadeIn(0.5f));
     for (int tag = 0; tag < static_cast<int>(STORE_LINKS.size()); ++tag)
         setWidgetEvent(display->childByTag<Widget>(tag), [tag] { NativeLauncher::jumpUrl(STORE_LINKS.at(tag)); });
-    if (deviceLanguage() != Language::Japanese) {
+    if (!isJapanese()) {
         auto* caption = display->child<Text>(Names::LABEL);
         caption->setString(MessageConstants::GameMachine::EN_PLAY_MORE);
         caption->setFontName("");

@@ -20,11 +20,6 @@ constexpr Color GET_GREEN{0, 192, 23, 255};
 constexpr int TODAYS_LIST = 1, RANKING_LIST = 2;
 constexpr int ALERT_GO = 1, ALERT_CANCEL = 2;
 
-bool inEnglish()
-{
-    return deviceLanguage() != Language::Japanese;
-}
-
 } // namespace
 
 void RurivezadUreza::setup()
@@ -47,7 +42,7 @@ void RurivezadUreza::setupTodaysApp()
         // The button's colour stays off its white title.
         button->setCascadeColorEnabled(false);
         button->setColor(opens ? OPEN_BLUE : GET_GREEN);
-        if (inEnglish()) {
+        if (!isJapanese()) {
             auto* name = item->child<Text>(Name::LABEL);
             name->setString(GAME_NAMES_EN.at(row));
             name->setScale(0.9f);
@@ -77,7 +72,7 @@ void RurivezadUreza::setupRankingApp()
     list->setScrollBarWidth(SCROLL_BAR_WIDTH);
     for (int row = 0; row < static_cast<int>(APP_NAMES_EN.size()); ++row) {
         auto* item = list->child<Widget>(std::to_string(row + 1));
-        if (inEnglish())
+        if (!isJapanese())
             item->child<Text>(Name::LABEL)->setString(APP_NAMES_EN.at(row));
         setWidgetEvent(item, [this, url = std::string(STORE_LINKS.at(row))] { showAlart(url); });
     }
@@ -95,7 +90,7 @@ void RurivezadUreza::showAlart(const std::string& url)
     auto* alart = dialog->child(Name::ALART);
     dialog->runAction(fadeIn(ALERT_SECONDS));
     dialog->setVisible(true);
-    if (inEnglish())
+    if (!isJapanese())
         alart->child<Text>(Name::LABEL)->setString(GO_STORE_EN);
     const auto dismiss = [this, dialog] { closeAlart(dialog); };
     setWidgetEvent(dialog, dismiss);

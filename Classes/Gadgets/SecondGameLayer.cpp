@@ -1,6 +1,7 @@
 #include "Classes/Gadgets/SecondGameLayer.h"
 
 #include "Classes/Common/Common.h"
+#include "Classes/Common/Localized.h"
 #include "Classes/Constants/Constants.h"
 #include "Classes/Constants/MessageConstants.h"
 #include "Classes/Manager/SceneManager.h"
@@ -43,7 +44,7 @@ bool SecondGameLayer::init()
                                                  _flyer->setPosition({-100, 500});
                                              }))));
 
-    if (deviceLanguage() != Language::Japanese)
+    if (!isJapanese())
         localize();
     for (int item = 1; item <= PIECE_COUNT; ++item)
         _scattered.push_back(part(Name::ITEM + Zelk::Common::to_string(item)));

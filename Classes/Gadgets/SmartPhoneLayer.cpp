@@ -1,5 +1,6 @@
 #include "Classes/Gadgets/SmartPhoneLayer.h"
 
+#include "Classes/Common/Localized.h"
 #include "Classes/Constants/Constants.h"
 #include "Classes/Gadgets/GameLayer.h"
 #include "Classes/Gadgets/PassCodeDisplay.h"
@@ -26,7 +27,7 @@ void SmartPhoneLayer::setup()
     _icon2 = part(std::string(Name::ICON) + "2");
     _icon3 = part(std::string(Name::ICON) + "3");
     _gauge = part<Node>(Name::GAUGE);
-    if (deviceLanguage() != Language::Japanese) {
+    if (!isJapanese()) {
         namespace Picture = Constants::ImageFileName;
         const auto showTitle = [](Widget* icon, const char* file, float scale) {
             auto* label = icon->child<ImageView>(Name::LABEL);

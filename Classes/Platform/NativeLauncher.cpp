@@ -1,5 +1,6 @@
 #include "Classes/Platform/NativeLauncher.h"
 
+#include "Classes/Common/Localized.h"
 #include "Classes/Manager/DataManager.h"
 #include "Classes/Platform/Activity.h"
 
@@ -29,7 +30,7 @@ bool ask(const char* method)
 
 void NativeLauncher::openTweetDialog()
 {
-    call("openTweetDialog", {deviceLanguage() == Language::Japanese ? TWEET_MESSAGE : EN_TWEET_MESSAGE});
+    call("openTweetDialog", {isJapanese() ? TWEET_MESSAGE : EN_TWEET_MESSAGE});
 }
 
 void NativeLauncher::push(int /*delay*/, const std::string& text, int /*id*/)

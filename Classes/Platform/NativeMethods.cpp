@@ -1,5 +1,6 @@
 #include "Classes/Platform/NativeMethods.h"
 
+#include "Classes/Common/Localized.h"
 #include "Classes/Manager/AdManager.h"
 #include "Classes/Manager/ProgressManager.h"
 
@@ -27,7 +28,7 @@ void showAlert(const std::string& title)
 
 bool isJapan()
 {
-    return deviceLanguage() == Language::Japanese;
+    return isJapanese();
 }
 
 } // namespace NativeMethods

@@ -67,7 +67,7 @@ bool ResultLayer::init()
         _values.at(value) = _root->child<Text>(VALUES.at(value));
     _ok = _root->child<Widget>(OK);
     _skip = _root->child<Widget>(SKIP);
-    if (deviceLanguage() != Language::Japanese)
+    if (!isJapanese())
         localize();
     setWidgetEvent(_skip, [this] { askToSkip(); });
     return true;

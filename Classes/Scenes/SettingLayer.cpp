@@ -1,5 +1,6 @@
 #include "Classes/Scenes/SettingLayer.h"
 
+#include "Classes/Common/Localized.h"
 #include "Classes/Common/Rules.h"
 #include "Classes/Constants/Constants.h"
 #include "Classes/Constants/ObjectConstants.h"
@@ -92,7 +93,7 @@ void SettingLayer::setupButton(Widget* toggle)
     const bool on = getFlg(toggle->getName());
     toggle->child(ON)->setVisible(on);
     toggle->child(Name::BUTTON)->setPositionX(knobPosition(on).x);
-    const bool japanese = deviceLanguage() == Language::Japanese;
+    const bool japanese = isJapanese();
     toggle->child(Name::IMAGE)->setVisible(japanese);
     toggle->child(Name::LABEL)->setVisible(!japanese);
     setWidgetEvent(toggle, [toggle] { flip(toggle); });

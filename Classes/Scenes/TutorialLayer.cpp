@@ -1,6 +1,7 @@
 #include "Classes/Scenes/TutorialLayer.h"
 
 #include "Classes/Common/FrameLayer.h"
+#include "Classes/Common/Localized.h"
 #include "Classes/Common/Rules.h"
 #include "Classes/Constants/Constants.h"
 #include "Classes/Constants/MessageConstants.h"
@@ -56,7 +57,7 @@ bool TutorialLayer::init()
         _pages.push_back(_root->child<ImageView>(name));
     _pages.front()->runAction(easeInOut(sequence(delay(1), fadeIn(1))));
     runAction(easeInOut(fadeTo(1, DIMMED)));
-    if (deviceLanguage() != Language::Japanese)
+    if (!isJapanese())
         localize();
 
     _skip = _root->child<Widget>("skip");
