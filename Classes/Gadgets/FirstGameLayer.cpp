@@ -97,7 +97,7 @@ void FirstGameLayer::finishTutorial()
 {
     runAction(fadeOut(0.5f));
     _frame->runAction(fadeOut(1));
-    GameManager::getInstance()->beginIgnoringInteractionEvents(2);
+    ignoreInputFor(2);
     _black->setTouchEnabled(false);
     _black->setLocalZOrder(100);
     _black->runAction(sequence(fadeIn(1), delay(0.5f), fadeOut(1)));
@@ -148,7 +148,7 @@ void FirstGameLayer::touchMoved(Point location)
 
 void FirstGameLayer::shoot()
 {
-    GameManager::getInstance()->beginIgnoringInteractionEvents(0.7f);
+    ignoreInputFor(0.7f);
     _message->stopAllActions();
     _message->runAction(fadeOut(0.5f));
     _paddle->runAction(sequence(moveBy(0.5f, {0, -50}), moveBy(0.2f, {0, 50}), call([this] {
@@ -192,7 +192,7 @@ void FirstGameLayer::powerUp()
 {
     // The ball flies on unwatched until it is put back.
     _ballInPlay = false;
-    GameManager::getInstance()->beginIgnoringInteractionEvents(3);
+    ignoreInputFor(3);
     after(0.5f, [this] { _angry->setVisible(true); });
     _black->runAction(sequence(delay(2), fadeIn(0.5f), delay(0.5f), fadeOut(0.5f)));
     after(2.6f, [this] {
@@ -208,7 +208,7 @@ void FirstGameLayer::powerUp()
 void FirstGameLayer::clearAnimation()
 {
     _cleared = true;
-    GameManager::getInstance()->beginIgnoringInteractionEvents(12.5f);
+    ignoreInputFor(12.5f);
     unscheduleUpdate();
     playEffectAfter(2, Sound::CLAP);
     _clear->runAction(sequence(delay(2), fadeIn(2), delay(4), call([this] { close(); })));

@@ -56,7 +56,7 @@ void MiniGameLayer::pressStart()
     if (_tutorialIndex != 0)
         return;
     _scoreDisplay->setVisible(false);
-    GameManager::getInstance()->beginIgnoringInteractionEvents(2);
+    ignoreInputFor(2);
     playEffect(Sound::GAME_PUSH, 0.7f);
     _title->runAction(fadeOut(1));
     _start->runAction(fadeOut(1));
@@ -88,7 +88,7 @@ void MiniGameLayer::tutorial()
 
 void MiniGameLayer::close()
 {
-    GameManager::getInstance()->createTouchBlockLayer(isComplete(_cleared) ? 0.2f : 1.0f);
+    blockInputFor(isComplete(_cleared) ? 0.2f : 1.0f);
     GameManager::getInstance()->endIgnoringInteractionEvents();
     complete(_cleared);
     if (auto* game = GameScene::current())
