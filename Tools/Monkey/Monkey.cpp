@@ -217,18 +217,21 @@ void Monkey::tapSpot()
 
 void Monkey::tapHeldItem()
 {
-    std::vector<int> held;
-    for (const int item : _stage.bar()) {
-        if (item != ITEM_NONE)
-            held.push_back(item);
-    }
-    if (held.empty() || !GameScene::current())
-        return tapSpot();
-    const auto slot = [&] {
+    // Each tap looks at the bar afresh, since the one before may have used an item up.
+    const auto slot = [this] {
+        std::vector<int> held;
+        for (const int item : _stage.bar()) {
+            if (item != ITEM_NONE)
+                held.push_back(item);
+        }
+        if (held.empty() || !GameScene::current())
+            return false;
         ++_touches;
         run("slot " + std::to_string(held[below(held.size())]));
+        return true;
     };
-    slot();
+    if (!slot())
+        return tapSpot();
     // A second tap shows the item large, where another may be used on it.
     if (chance(0.4)) {
         slot();
