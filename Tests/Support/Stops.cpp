@@ -4,6 +4,7 @@
 #include "Engine/Storage/Disk.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,7 +44,13 @@ int forked(const std::function<int()>& action)
     const pid_t child = fork();
     if (child == 0) {
         const Engine::LogListener quiet([](Engine::LogLevel, const std::string&) {});
-        _exit(action());
+        try {
+            _exit(action());
+        } catch (const std::exception& error) {
+            // Unwinding would wait for threads that the child does not have.
+            std::fprintf(stderr, "%s\n", error.what());
+            _exit(Failed);
+        }
     }
     int status = 0;
     waitpid(child, &status, 0);

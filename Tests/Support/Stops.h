@@ -20,6 +20,9 @@ void restore(const std::filesystem::path& folder, const Files& files);
 enum Ending { Completed = 10, Stopped, Failed };
 enum class Fault { Stop, FullDisk };
 
+/// Each of these runs in a child process, forked from this one, of which only the calling thread goes on: a game that
+/// this process runs may go on in the child only while it needs none of its other threads.
+
 /// Runs the action in a child process in which the n-th file operation (from 1) stops the process, or fails as on a
 /// full disk while the others go ahead; 0 for none. Completed: the action ended before its n-th operation. The set-up
 /// runs first, and its operations are not counted.

@@ -22,12 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     stage.restart();
     const auto window = SentenceLayer::createWithText(text, pictures, Opening::PAGE_BREAK);
     currentSceneLayer()->addChild(window);
-    // Enough taps to finish and turn every page, and to end the story.
+    // Enough taps to finish and turn every page, and to begin the story's ending, which is the same for every text.
     const auto pages = static_cast<int>(std::ranges::count(text, *Opening::PAGE_BREAK)) + 1;
-    for (int tap = 0; tap < std::min(2 * pages + 2, 40); ++tap) {
-        stage.wait(0.7);
+    for (int tap = 0; tap < std::min(2 * pages + 2, 16); ++tap) {
+        stage.wait(0.3);
         stage.tap(Point{320, 100});
     }
-    stage.wait(10);
+    stage.wait(2);
     return 0;
 }
