@@ -20,7 +20,7 @@ std::string number(double value)
     return text;
 }
 
-/// The part of a box on the screen.
+/// What of a box lies on the screen.
 Rect onScreen(const Rect& box)
 {
     const float left = std::max(box.x, 0.0f), bottom = std::max(box.y, 0.0f);

@@ -8,16 +8,16 @@
 Playthrough::Playthrough(const std::filesystem::path& file)
 {
     std::ifstream script(file);
-    _pieces.emplace_back();
+    _steps.emplace_back();
     for (std::string line; std::getline(script, line);) {
         if (line.starts_with("# step")) {
-            _pieces.emplace_back();
+            _steps.emplace_back();
             _hasSteps = true;
         }
-        _pieces.back().push_back(line);
+        _steps.back().push_back(line);
     }
     if (!_hasSteps)
-        _pieces = {{"room"}, {"complete 2001 2002", "room"}};
+        _steps = {{"room"}, {"complete 2001 2002", "room"}};
 }
 
 void Playthrough::measure(Engine::Language language)
@@ -28,13 +28,13 @@ void Playthrough::measure(Engine::Language language)
         _milestones.push_back(Progress::now());
         _inHand.push_back(ItemManager::getInstance()->getCurrentItemType());
     };
-    for (std::size_t piece = 0; piece < _pieces.size(); ++piece) {
+    for (std::size_t step = 0; step < _steps.size(); ++step) {
         note();
         try {
-            for (const auto& line : _pieces[piece])
+            for (const auto& line : _steps[step])
                 runScriptLine(stage, line, unused);
         } catch (const std::exception& error) {
-            throw StageError("the playthrough fails in its piece " + std::to_string(piece) + ": " + error.what());
+            throw StageError("the playthrough fails in its step " + std::to_string(step) + ": " + error.what());
         }
     }
     note();
@@ -44,9 +44,9 @@ void Playthrough::measure(Engine::Language language)
 int Playthrough::resumption(const Progress& progress) const
 {
     int found = 0;
-    for (int piece = 1; piece <= static_cast<int>(_pieces.size()); ++piece) {
-        if (progress.includes(_milestones[piece]) && _milestones[piece].size() > _milestones[found].size())
-            found = piece;
+    for (int step = 1; step <= static_cast<int>(_steps.size()); ++step) {
+        if (progress.includes(_milestones[step]) && _milestones[step].size() > _milestones[found].size())
+            found = step;
     }
     return found;
 }

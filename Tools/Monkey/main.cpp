@@ -46,27 +46,27 @@ int finish(Monkey& monkey, const Playthrough& playthrough, std::ostream& record)
     const Progress saved = Progress::now();
     const int from = playthrough.resumption(saved);
     record << "# The saved game goes on from step " << from << " of the playthrough";
-    if (from + 1 < static_cast<int>(playthrough.pieces().size()))
+    if (from + 1 < static_cast<int>(playthrough.steps().size()))
         record << "; for the next it lacks " << saved.lacks(playthrough.milestone(from + 1));
     record << std::endl;
     if (from > 0)
         monkey.replay({"wait 3.5", "settle", "tap fade", "wait 4.5", "settle"}, true);
-    for (int piece = from; piece < static_cast<int>(playthrough.pieces().size()); ++piece) {
+    for (int step = from; step < static_cast<int>(playthrough.steps().size()); ++step) {
         // What the step brings; a step that the player has done already, out of turn, is passed over whole.
-        const Progress part = playthrough.milestone(piece + 1).minus(playthrough.milestone(piece));
-        if (part.size() > 0 && Progress::now().includes(part)) {
-            record << "# passed over: step " << piece << ", done already" << std::endl;
+        const Progress brought = playthrough.milestone(step + 1).minus(playthrough.milestone(step));
+        if (brought.size() > 0 && Progress::now().includes(brought)) {
+            record << "# passed over: step " << step << ", done already" << std::endl;
             continue;
         }
-        if (const ItemType item = playthrough.inHand(piece);
+        if (const ItemType item = playthrough.inHand(step);
             item != ITEM_NONE && item != ItemManager::getInstance()->getCurrentItemType())
             monkey.replay({"slot " + std::to_string(item)}, true);
-        monkey.replay(playthrough.pieces()[piece], true);
-        if (const auto missing = Progress::now().lacks(part); !missing.empty()) {
-            for (const auto& condition : part.complete)
+        monkey.replay(playthrough.steps()[step], true);
+        if (const auto missing = Progress::now().lacks(brought); !missing.empty()) {
+            for (const auto& condition : brought.complete)
                 record << "expect condition " << condition << " true" << std::endl;
-            throw MonkeyFailure("step " + std::to_string(piece)
-                                + " of the playthrough no longer does its part: " + missing + " never come");
+            throw MonkeyFailure("step " + std::to_string(step)
+                                + " of the playthrough no longer brings what it did: " + missing + " never come");
         }
     }
     record << "# The playthrough's end" << std::endl;
@@ -86,8 +86,8 @@ std::string play(const Options& options, unsigned seed, const Playthrough& playt
     Stage stage({.language = options.language, .seed = seed});
     Monkey monkey(stage, seed, record);
     try {
-        for (int piece = 0; piece < from; ++piece)
-            monkey.replay(playthrough.pieces()[piece]);
+        for (int step = 0; step < from; ++step)
+            monkey.replay(playthrough.steps()[step]);
     } catch (const std::exception& error) {
         throw std::runtime_error("the playthrough fails before its step " + std::to_string(from) + ": " + error.what());
     }
@@ -173,13 +173,13 @@ int main(int argc, char** argv)
         Playthrough playthrough(options.script);
         if (playthrough.hasSteps())
             playthrough.measure(options.language);
-        const auto pieces = static_cast<int>(playthrough.pieces().size());
+        const auto steps = static_cast<int>(playthrough.steps().size());
         long touches = 0;
         int failures = 0;
         for (unsigned seed = options.seed; seed < options.seed + options.runs; ++seed) {
-            const int from = options.from.value_or(std::minstd_rand(seed)() % (pieces + 1));
-            if (from < 0 || from > pieces)
-                throw std::invalid_argument("the playthrough has " + std::to_string(pieces) + " pieces");
+            const int from = options.from.value_or(std::minstd_rand(seed)() % (steps + 1));
+            if (from < 0 || from > steps)
+                throw std::invalid_argument("the playthrough has " + std::to_string(steps) + " steps");
             const fs::path recordFile = options.out / ("monkey-" + std::to_string(seed) + ".stage");
             std::snprintf(lastWords.data(), lastWords.size(), "\nlumbervale-monkey: the script of the run: %s\n",
                           recordFile.c_str());
