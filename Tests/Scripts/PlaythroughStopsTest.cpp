@@ -11,7 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Stops;
 
-void play(Stage& stage, const Playthrough::Piece& piece)
+void play(Stage& stage, const Playthrough::Step& piece)
 {
     std::ostringstream unused;
     for (const auto& line : piece)
@@ -21,7 +21,7 @@ void play(Stage& stage, const Playthrough::Piece& piece)
 /// Plays the step that a stop cut short, as a player who remembers it would: what is done already does not happen
 /// again, so a command that no longer fits is passed over. Then, if it has not come back, the player starts the game
 /// again and comes back to the bed.
-void playRest(Stage& stage, const Playthrough::Piece& piece)
+void playRest(Stage& stage, const Playthrough::Step& piece)
 {
     std::ostringstream unused;
     for (const auto& line : piece) {
@@ -111,7 +111,7 @@ void expectFinishedAfterStop(const fs::path& folder, const Playthrough& playthro
     try {
         if (from > 0)
             play(stage, {"wait 3.5", "settle", "tap fade", "wait 4.5", "settle"});
-        for (int next = from; next < static_cast<int>(playthrough.pieces().size()); ++next) {
+        for (int next = from; next < static_cast<int>(playthrough.steps().size()); ++next) {
             const Progress part = playthrough.milestone(next + 1).minus(playthrough.milestone(next));
             // Done already by the stopped process, though not the whole of its step.
             if (part.size() > 0 && Progress::now().includes(part))
@@ -121,9 +121,9 @@ void expectFinishedAfterStop(const fs::path& folder, const Playthrough& playthro
                 stage.tapSlot(item);
             // Some of the step in hand may have been saved, and the settings may have been.
             if (next == piece)
-                playRest(stage, playthrough.pieces()[next]);
+                playRest(stage, playthrough.steps()[next]);
             else
-                play(stage, playthrough.pieces()[next]);
+                play(stage, playthrough.steps()[next]);
             ASSERT_EQ(Progress::now().lacks(part), "") << "step " << next << " no longer does its part";
         }
     } catch (const StageError& error) {
@@ -140,7 +140,7 @@ TEST(PlaythroughStopsTest, AStopAtAFileOperationLosesAtMostTheStepInHandAndTheGa
     ASSERT_TRUE(playthrough.hasSteps());
     const fs::path folder = quickFolder();
     playthrough.measure(Engine::Language::English);
-    const auto& pieces = playthrough.pieces();
+    const auto& pieces = playthrough.steps();
 
     // The file operation that begins each piece. Each child starts the game from nothing, since a game that runs
     // here could not go on in a child without its threads.
