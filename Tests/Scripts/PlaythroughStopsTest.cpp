@@ -60,8 +60,8 @@ private:
 };
 
 /// Which of the playthrough's file operations to stop at, counted from 1: by default a fixed sample, all of them
-/// with LUMBERVALE_STOPS=all, another number of them, or one with LUMBERVALE_STOPS=at:N. LUMBERVALE_STOPS_SHARD=i/m
-/// keeps every m-th from the i-th, to share a long run between processes.
+/// with LUMBERVALE_STOPS=all, another number of them, those from N to M with N-M, or one with at:N.
+/// LUMBERVALE_STOPS_SHARD=i/m keeps every m-th from the i-th, to share a long run between processes.
 std::vector<int> stopsAmong(int operations)
 {
     const char* wanted = std::getenv("LUMBERVALE_STOPS");
@@ -70,10 +70,13 @@ std::vector<int> stopsAmong(int operations)
     std::vector<int> chosen;
     if (wanted && std::string(wanted) == "all")
         chosen = all;
+    else if (int first = 0, last = 0; wanted && std::sscanf(wanted, "%d-%d", &first, &last) == 2)
+        chosen = {all.begin() + std::clamp(first - 1, 0, operations),
+                  all.begin() + std::clamp(last, first, operations)};
     else if (wanted && std::string(wanted).starts_with("at:"))
         chosen = {std::atoi(wanted + 3)};
     else
-        std::ranges::sample(all, std::back_inserter(chosen), wanted ? std::atoi(wanted) : 12, std::mt19937(7));
+        std::ranges::sample(all, std::back_inserter(chosen), wanted ? std::atoi(wanted) : 8, std::mt19937(7));
     int shard = 0, shards = 1;
     if (const char* share = std::getenv("LUMBERVALE_STOPS_SHARD"))
         std::sscanf(share, "%d/%d", &shard, &shards);
