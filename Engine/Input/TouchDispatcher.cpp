@@ -1,8 +1,20 @@
 #include "Engine/Input/TouchDispatcher.h"
 
+#include "Engine/Core/Log.h"
+
 #include <algorithm>
 
 namespace Engine {
+namespace {
+
+/// Says which node a new touch went to, by the end of its chain of names.
+void logTaken(const Touch& touch, const Node& node)
+{
+    const auto* parent = node.getParent();
+    log("touch %d taken by %s/%s", touch.finger, parent ? parent->getName().c_str() : "", node.getName().c_str());
+}
+
+} // namespace
 
 void TouchDispatcher::dispatch(Node& scene, TouchPhase phase, int finger, Point location)
 {
@@ -27,6 +39,7 @@ void TouchDispatcher::begin(Node& scene, const Touch& touch)
     for (const auto& candidate : candidates) {
         if (!candidate.node->isRunning() || !candidate.listener->onTouchBegan(touch))
             continue;
+        logTaken(touch, *candidate.node);
         const auto finger = _fingers.find(touch.finger);
         // The listener may have changed the scene.
         if (finger == _fingers.end())

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Plays the real desktop game in a display of its own, as a player would: through the window, the mouse and signals.
 #
-#   DesktopTest.sh PROGRAM clicks|lifecycle|failures CLOSE_WINDOW
+#   DesktopTest.sh PROGRAM clicks|lifecycle|failures|first-item CLOSE_WINDOW
 #
-# Every wait polls, and gives up after a while with the reason.
+# Every wait polls, and gives up after a while with the reason. The whiles are long, for a machine that is busy with
+# other things: they only run out when something is wrong.
 set -euo pipefail
 set -m # so that a game started in the background still hears SIGINT
 
@@ -27,6 +28,10 @@ fail() {
         echo "--- the game's log:" >&2
         grep -v '^res' "$work/log" >&2 || true
     fi
+    if [ -s "$work/xvfb.log" ]; then
+        echo "--- the display's log:" >&2
+        cat "$work/xvfb.log" >&2
+    fi
     exit 1
 }
 
@@ -41,18 +46,34 @@ until_true() {
     fail "$what, after ${seconds} s"
 }
 
+# A server that gives up while it starts (as one may, beside others that start at the same moment) is started again.
 start_display() {
-    exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xserver=$!
-    exec 3>&-
-    until_true 30 "the display did not start" display_answers
-    export DISPLAY=":$(head -1 "$work/display")"
+    for attempt in 1 2 3; do
+        exec 3>"$work/display"
+        Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+        xserver=$!
+        exec 3>&-
+        until_true 120 "the display did not start" display_answers_or_ended
+        if kill -0 "$xserver" 2>/dev/null; then
+            export DISPLAY=":$(head -1 "$work/display")"
+            return 0
+        fi
+        wait "$xserver" || true
+        xserver=''
+        echo "the display ended as it started, attempt $attempt: $(tail -1 "$work/xvfb.log")" >&2
+    done
+    fail "the display would not start"
 }
 
-# The server writes its number once it listens; until the number is whole, it names no display that answers.
+display_answers_or_ended() {
+    display_answers || ! kill -0 "$xserver" 2>/dev/null
+}
+
+# The server writes its number and a line's end once it listens. Until the line is whole, the number may be cut short
+# and name another server's display.
 display_answers() {
-    grep -q '^[0-9]' "$work/display" && DISPLAY=":$(head -1 "$work/display")" xdotool getdisplaygeometry >/dev/null 2>&1
+    grep -qx '[0-9]\+' "$work/display" && [ "$(tail -c 1 "$work/display" | od -An -c | tr -d ' ')" = '\n' ] &&
+        DISPLAY=":$(head -1 "$work/display")" xdotool getdisplaygeometry >/dev/null 2>&1
 }
 
 # start_game [VARIABLE=VALUE...]: the game in the background, from a folder of its own, with no sound card.
@@ -61,7 +82,7 @@ start_game() {
     (cd "$work/elsewhere" && exec env SDL_AUDIODRIVER=none LUMBERVALE_LOG=1 XDG_DATA_HOME="$work/data" "$@" \
         "$program" >"$work/log" 2>&1) &
     game=$!
-    until_true 30 "no window came up" window_or_end
+    until_true 120 "no window came up" window_or_end
 }
 
 window_or_end() {
@@ -78,13 +99,17 @@ logged() {
     grep -qF -- "$1" "$work/log"
 }
 
+logged_line() {
+    grep -qxF -- "$1" "$work/log"
+}
+
 game_ended() {
     ! kill -0 "$game" 2>/dev/null
 }
 
 # Waits for the game to end by itself, and checks how.
 expect_exit() {
-    until_true 20 "the game did not end" game_ended
+    until_true 120 "the game did not end" game_ended
     local status=0
     wait "$game" || status=$?
     game=''
@@ -100,26 +125,45 @@ touches() {
     grep -c '^touch -1 began' "$work/log" || true
 }
 
-# click_at X Y: clicks the design point, wherever the window shows it, and checks where the game felt it.
-click_at() {
-    local size pixel count line
+# window_pixel X Y: where the window shows a design point, and how far one of its pixels is in design points.
+window_pixel() {
+    local size
     size=$(window_size)
     # The design area shown whole, centred, as large as fits; the game's y grows upwards.
-    pixel=$(awk -v w="${size% *}" -v h="${size#* }" -v x="$1" -v y="$2" 'BEGIN {
+    awk -v w="${size% *}" -v h="${size#* }" -v x="$1" -v y="$2" 'BEGIN {
         s = w / 640 < h / 1136 ? w / 640 : h / 1136
         left = int((w - int(640 * s + 0.5)) / 2); bottom = int((h - int(1136 * s + 0.5)) / 2)
-        printf "%d %d %f", left + x * s + 0.5, h - bottom - y * s + 0.5, 1 / s + 0.1 }')
-    read -r px py tolerance <<<"$pixel"
-    # A touch that falls in a scene fade is not taken, so the click is repeated until the game has one.
-    count=$(touches)
-    for attempt in 1 2 3 4 5 6; do
+        printf "%d %d %f", left + x * s + 0.5, h - bottom - y * s + 0.5, 1 / s + 0.1 }'
+}
+
+# click_until SECONDS COMMAND...: clicks where px and py say until the command holds, each time once the game has
+# felt the last click. A touch that falls in a scene fade is not felt, so a click that the game does not log in a
+# few seconds is repeated.
+click_until() {
+    local deadline=$((SECONDS + $1)) count
+    shift
+    while ((SECONDS < deadline)); do
+        count=$(touches)
         xdotool mousemove --window "$window" "$px" "$py" click 1
-        for ((tries = 40; tries > 0; tries--)); do
-            [ "$(touches)" -gt "$count" ] && break 2
+        for ((tries = 60; tries > 0; tries--)); do
+            [ "$(touches)" -gt "$count" ] && break
             sleep 0.05
         done
-        [ "$attempt" -lt 6 ] || fail "a click at $px, $py in a window of $size did not reach the game"
+        "$@" && return 0
     done
+    return 1
+}
+
+felt_since() {
+    [ "$(touches)" -gt "$1" ]
+}
+
+# click_at X Y: clicks the design point, wherever the window shows it, and checks where the game felt it.
+click_at() {
+    local size line
+    size=$(window_size)
+    read -r px py tolerance <<<"$(window_pixel "$1" "$2")"
+    click_until 60 felt_since "$(touches)" || fail "a click at $px, $py in a window of $size did not reach the game"
     line=$(grep '^touch -1 began' "$work/log" | tail -1)
     awk -v line="$line" -v x="$1" -v y="$2" -v tolerance="$tolerance" 'BEGIN {
         split(line, words, /[ ,]+/); dx = words[5] - x; dy = words[6] - y
@@ -128,9 +172,54 @@ click_at() {
     echo "ok: $1, $2 in a window of $size came as \"$line\""
 }
 
+# tap NAME X Y: clicks the design point until the node NAME (the end of its chain of names, "parent/name") takes a
+# touch there, as a player taps again what did not answer. Whatever takes the clicks before it (a screen's blocker,
+# the page of a story) is left to do what it does.
+tap() {
+    local name=$1 seen
+    read -r px py _ <<<"$(window_pixel "$2" "$3")"
+    seen=$(wc -l <"$work/log")
+    click_until 180 taken_since "$seen" "$name" || fail "$name did not take a click at $2, $3"
+    echo "ok: $name took a click at $2, $3"
+}
+
+# The line is written as the touch begins, before any later touch is felt.
+taken_since() {
+    tail -n "+$(($1 + 1))" "$work/log" | grep -qxF "touch -1 taken by $2"
+}
+
+# bar_pictures NAME: the window's pictures of the item bar's first two slots, from one frame, as NAME1.png and NAME2.png.
+bar_pictures() {
+    local slot left top right bottom
+    import -window "$window" "$work/window.png"
+    for slot in 1 2; do
+        read -r left top _ <<<"$(window_pixel $((14 + 102 * (slot - 1))) $((944 + 98)))"
+        read -r right bottom _ <<<"$(window_pixel $((14 + 102 * slot)) 944)"
+        convert "$work/window.png" -crop "$((right - left))x$((bottom - top))+$left+$top" +repage "$work/$1$slot.png"
+    done
+}
+
+# pixels_apart A B: how many of their pixels differ more than a little.
+pixels_apart() {
+    compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 || true
+}
+
 # The window manager's way of saying that the window is minimised, or shown again.
 set_hidden() {
     xprop -id "$window" -f _NET_WM_STATE 32a -set _NET_WM_STATE "$([ "$1" = yes ] && echo _NET_WM_STATE_HIDDEN)"
+}
+
+bar_still() {
+    mv "$work/empty1.png" "$work/before1.png" && mv "$work/empty2.png" "$work/before2.png"
+    bar_pictures empty
+    [ "$(pixels_apart "$work/before1.png" "$work/empty1.png")" -lt 100 ] &&
+        [ "$(pixels_apart "$work/before2.png" "$work/empty2.png")" -lt 100 ]
+}
+
+# Until the bar is in full view, the second slot does not look as it did.
+bar_shown() {
+    bar_pictures held
+    [ "$(pixels_apart "$work/empty2.png" "$work/held2.png")" -lt 100 ]
 }
 
 saved_tables() {
@@ -144,7 +233,7 @@ clicks)
     [ "$(xdotool getwindowname "$window")" = Lumbervale ] || fail "the window is called \"$(xdotool getwindowname "$window")\""
     read -r width height <<<"$(window_size)"
     [ "$width" -le $screen_width ] && [ "$height" -le $screen_height ] || fail "a window of $width x $height is too large"
-    until_true 20 "the game did not notice that there is no sound card" logged "Playing without sound"
+    until_true 60 "the game did not notice that there is no sound card" logged "Playing without sound"
     click_at 320 568
     # Wider than the game: black bars left and right.
     xdotool windowsize --sync "$window" 900 500
@@ -156,26 +245,26 @@ clicks)
 lifecycle)
     start_display
     start_game LANG=ja_JP.UTF-8
-    until_true 20 "the game did not take its language and folder from the system" \
+    until_true 60 "the game did not take its language and folder from the system" \
         logged "language ja, saving in $work/data/lumbervale"
     set_hidden yes
-    until_true 20 "minimising did not send the game to the background" logged "going to the background"
-    until_true 20 "the game saved nothing in the background" saved_tables
+    until_true 60 "minimising did not send the game to the background" logged "going to the background"
+    until_true 60 "the game saved nothing in the background" saved_tables
     set_hidden no
-    until_true 20 "restoring did not bring the game back" logged "coming to the foreground"
+    until_true 60 "restoring did not bring the game back" logged "coming to the foreground"
     kill -TERM "$game"
     expect_exit 0
     [ "$(grep -c 'going to the background' "$work/log")" = 2 ] || fail "SIGTERM did not send the game to the background"
 
     rm -rf "$work/data"
     start_game LANG=ko_KR.UTF-8
-    until_true 20 "the game did not take its language" logged "language ko"
+    until_true 60 "the game did not take its language" logged "language ko"
     kill -INT "$game"
     expect_exit 0
     logged "going to the background" && saved_tables || fail "SIGINT did not send the game to the background"
 
     start_game LANG=en_GB.UTF-8
-    until_true 20 "the game did not take its language" logged "language en"
+    until_true 60 "the game did not take its language" logged "language en"
     "$close_window" "$window"
     expect_exit 0
     logged "going to the background" || fail "closing the window did not send the game to the background"
@@ -188,6 +277,43 @@ lifecycle)
     expect_exit 0
     saved_tables || fail "SIGTERM did not send the game to the background"
     [ ! -s "$work/log" ] || fail "the game logged without being asked to"
+    ;;
+first-item)
+    # From a first launch by the route a player takes, past the title's invitation, the opening story and the
+    # tutorial, into the room and to the bank in the TV's top drawer, whose lock the pennants over the bed set.
+    start_display
+    start_game LANG=C
+    tap frame/close 566 794
+    tap TitleScene.csb/fade 320 568
+    # Each tap on the story shows the whole page or turns it, until the tutorial comes over the room; the same for
+    # the tutorial's pages, until the bars come in.
+    tap TutorialLayer.csb/touch 512 60
+    tap footer/left 100 102
+    # The empty bar, once it has come to rest.
+    bar_pictures empty
+    until_true 60 "the bar did not come to rest" bar_still
+    tap left/right 566 466
+    tap front/obj 320 428
+    tap front/top 320 724
+    for digit in 1 1 1 2 2 2; do
+        tap "front/$digit" $((116 + 136 * (digit - 1))) 529
+    done
+    tap front/item1 320 738
+    tap itemViewLayer/close 584 834
+    grep -qx '1001,1,0' "$work/data/lumbervale/Item.csv" || fail "the bank is not saved as held: $(grep ^1001 "$work/data/lumbervale/Item.csv")"
+    # The bar names what it holds as it is made; this one was made empty.
+    ! logged_line 1001 || fail "the empty bar named the bank"
+    "$close_window" "$window"
+    expect_exit 0
+
+    start_game LANG=C
+    tap TitleScene.csb/fade 320 568
+    until_true 60 "the bar did not take the bank back" logged_line 1001
+    # Drawn in the first slot, where the first launch showed an empty one, beside the second slot as empty as it was.
+    until_true 60 "the bar did not come into view as it was" bar_shown
+    apart=$(pixels_apart "$work/empty1.png" "$work/held1.png")
+    [ "$apart" -gt 1000 ] || fail "the first slot looks empty: only $apart pixels differ"
+    ! grep -q '^error' "$work/log" || fail "the game logged errors"
     ;;
 failures)
     # Each must say what is wrong in one line, and fail.
