@@ -47,10 +47,11 @@ until_true() {
 }
 
 # A server that gives up while it starts (as one may, beside others that start at the same moment) is started again.
+# It must not reset when its last client leaves: a game that connects while it resets is turned away.
 start_display() {
     for attempt in 1 2 3; do
         exec 3>"$work/display"
-        Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+        Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
         xserver=$!
         exec 3>&-
         until_true 120 "the display did not start" display_answers_or_ended
