@@ -30,7 +30,7 @@ void playRest(Stage& stage, const Playthrough::Step& piece)
         } catch (const StageError&) {
         }
     }
-    if (stage.views() != std::vector<std::string>{"HomeLayer"})
+    if (stage.scene() == "GameScene" && stage.views() != std::vector<std::string>{"HomeLayer"})
         play(stage, {"restart", "wait 3.5", "settle", "tap fade", "wait 4.5", "settle"});
 }
 
@@ -112,7 +112,8 @@ void expectFinishedAfterStop(const fs::path& folder, const Playthrough& playthro
     // The second round, played once more, goes through the same states as before, so the step is told by the stop.
     const int from = saved.includes(after) && after.includes(saved) ? piece + 1 : piece;
     try {
-        if (from > 0)
+        // A game saved at the playthrough's end has nothing left to do, and waits at the title.
+        if (from > 0 && from < static_cast<int>(playthrough.steps().size()))
             play(stage, {"wait 3.5", "settle", "tap fade", "wait 4.5", "settle"});
         for (int next = from; next < static_cast<int>(playthrough.steps().size()); ++next) {
             const Progress part = playthrough.milestone(next + 1).minus(playthrough.milestone(next));
