@@ -52,6 +52,10 @@ TEST_F(RightWallTest, ANewGameShowsOnlyTheNutcrackerAndEachSpotOpensItsView)
         EXPECT_EQ(topView(), view);
         press("footer/back");
     }
+
+    // The spilt snow and its pail at the snowman's feet are his too.
+    run("tap 540 300\nsettle");
+    EXPECT_EQ(topView(), "SnowmanGreen");
 }
 
 } // namespace

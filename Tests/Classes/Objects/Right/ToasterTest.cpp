@@ -42,9 +42,10 @@ TEST_F(ToasterTest, TheBreadMakesToastThatPopsInTheOrderOfTheMiddleDrawersLock)
     press(LEVER);
     EXPECT_THAT(effects(), IsEmpty());
 
+    // The bread goes in where a player drops it, on the slots, which the slices fill.
     select(ITEM_BREAD);
     effects();
-    stage.tap(LEVER);
+    stage.tap(LEFT);
     EXPECT_TRUE(isUsed(ITEM_BREAD));
     EXPECT_THAT(effects(), ElementsAre("XXXXXXXXgreate.mp3"));
     EXPECT_TRUE(stage.isBlocked());
