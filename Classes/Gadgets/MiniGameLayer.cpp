@@ -9,14 +9,14 @@
 using namespace Actions;
 namespace Name = ObjectConstants::ObjectName;
 
-bool MiniGameLayer::initGame(const Rules& rules)
+bool MiniGameLayer::initGame(const Game& game)
 {
     if (!BaseLayer::init(Colors::WHITE))
         return false;
-    SoundManager::getInstance()->changeBackGroundMusic(rules.music, SoundManager::BGM_MINI_GAME_VOLUME);
-    _cleared = rules.cleared;
+    SoundManager::getInstance()->changeBackGroundMusic(game.music, SoundManager::BGM_MINI_GAME_VOLUME);
+    _cleared = game.cleared;
 
-    const auto root = loadLayout(rules.layout);
+    const auto root = loadLayout(game.layout);
     _root = root.get();
     addChild(root);
     root->setOpacity(TRANSPARENT);
@@ -28,7 +28,7 @@ bool MiniGameLayer::initGame(const Rules& rules)
     _start = part<Widget>(Name::START);
     _frame = part(Name::FRAME);
     _scoreDisplay = part(Name::SCORE);
-    for (int page = 1; page <= rules.pageCount; ++page)
+    for (int page = 1; page <= game.pageCount; ++page)
         _tutorialPages.emplace_back(part<Widget>(Name::TUTORIAL_ + std::to_string(page)));
     return true;
 }

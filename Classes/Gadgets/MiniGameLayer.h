@@ -27,7 +27,8 @@ public:
     void showParticle(Point point);
 
 protected:
-    struct Rules {
+    /// What sets one mini-game apart.
+    struct Game {
         const char* layout;
         const char* music;
         ConditionType cleared;
@@ -35,7 +36,7 @@ protected:
     };
 
     /// Starts the game's music, loads its layout and finds the parts that every mini-game has.
-    bool initGame(const Rules& rules);
+    bool initGame(const Game& game);
     Node* root() const { return _root; }
     template <class T = Node>
     T* part(std::string_view name) const

@@ -31,12 +31,6 @@ public:
     void closeAll();
 
 protected:
-    template <class Panel>
-    static Ptr<ObjectLayer> lock()
-    {
-        return Panel::create();
-    }
-
     /// In the order in which a drawer's locks are tried.
     virtual std::span<const Lock> locks() const = 0;
     void setup() override;
@@ -47,7 +41,7 @@ private:
     void pullOut(int drawer);
 };
 
-/// A chest whose rules are `Self::LOCKS`.
+/// A chest whose locks are `Self::LOCKS`.
 template <class Self>
 class DrawerChestOf : public StandardView<Self, DrawerChest> {
     std::span<const DrawerChest::Lock> locks() const override { return Self::LOCKS; }

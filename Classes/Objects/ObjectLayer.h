@@ -76,3 +76,10 @@ class StandardView : public Creatable<Self, Base> {
 public:
     bool init() override { return this->initStandardView(Self::LAYER_NAME); }
 };
+
+/// A new view of that class, in the form in which a family's table names the view that a tap opens.
+template <class View>
+Ptr<ObjectLayer> createView()
+{
+    return View::create();
+}

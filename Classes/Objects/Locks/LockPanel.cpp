@@ -9,9 +9,8 @@ constexpr float SETTLE_SECONDS = 0.3f;
 
 } // namespace
 
-void LockPanel::setupLock(const Rules& rules, int buttonCount)
+void LockPanel::setupLock(int buttonCount)
 {
-    _rules = rules;
     for (int index = 0; index < buttonCount; ++index)
         setupButton(part<Button>(std::to_string(index + 1)), index);
     scheduleUpdate();
@@ -21,7 +20,7 @@ void LockPanel::setupButton(Button* button, int index)
 {
     showState(*button, index);
     setWidgetEvent(button, [=, this] {
-        if (isComplete(_rules.completes))
+        if (isComplete(terms().completes))
             return;
         _elapsed = 0;
         press(index);
@@ -34,7 +33,7 @@ void LockPanel::update(float seconds)
 {
     _elapsed += seconds;
     const bool matched =
-        showsAnswer() && !isComplete(_rules.completes) && (_rules.needs == ITEM_NONE || isUsed(_rules.needs));
+        showsAnswer() && !isComplete(terms().completes) && (terms().needs == ITEM_NONE || isUsed(terms().needs));
     const bool succeeds = matched && _elapsed > SETTLE_SECONDS;
     GameManager::getInstance()->setGameSceneTouchEnabled(!matched || succeeds);
     if (succeeds) {
@@ -46,8 +45,8 @@ void LockPanel::update(float seconds)
 
 void LockPanel::close()
 {
-    complete(_rules.completes);
-    blockInputFor(_rules.blockSeconds);
+    complete(terms().completes);
+    blockInputFor(terms().blockSeconds);
     playEffect(Sound::CORRECT);
     leaveAfter(1);
 }

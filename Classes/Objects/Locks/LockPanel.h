@@ -5,7 +5,8 @@
 /// What all locks share: buttons "1", "2", … and an answer that opens the lock once it has stood for a moment.
 class LockPanel : public ObjectLayer {
 public:
-    struct Rules {
+    /// What the answer completes, and what it takes.
+    struct Terms {
         ConditionType completes;
         /// The answer counts only once this item has been used, so that the lock cannot be guessed before its clue.
         ItemType needs = ITEM_NONE;
@@ -19,8 +20,9 @@ public:
     void close();
 
 protected:
-    void setupLock(const Rules& rules, int buttonCount);
+    void setupLock(int buttonCount);
 
+    virtual const Terms& terms() const = 0;
     /// Buttons count from 0 here.
     virtual void press(int index) = 0;
     virtual void showState(Button& button, int index) const = 0;
@@ -28,6 +30,4 @@ protected:
 
 private:
     void setupButton(Button* button, int index);
-
-    Rules _rules{};
 };

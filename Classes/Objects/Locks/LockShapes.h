@@ -15,14 +15,20 @@ struct StateRange {
     constexpr int after(int state) const { return state == last ? first : state + 1; }
 };
 
+/// A lock whose terms are `Self::TERMS`.
+template <class Self>
+class LockPanelOf : public StandardView<Self, LockPanel> {
+    const LockPanel::Terms& terms() const override { return Self::TERMS; }
+};
+
 /// Each button shows its state as one of its pictures "1", "2", …; state 0 shows none.
 template <class Self>
-class BarLock : public StandardView<Self, LockPanel> {
+class BarLock : public LockPanelOf<Self> {
 public:
     static void reset() { Self::currentBarList = Self::DEFAULT_BAR_LIST; }
 
 private:
-    void setup() override { this->setupLock(Self::RULES, Self::DEFAULT_BAR_LIST.size()); }
+    void setup() override { this->setupLock(Self::DEFAULT_BAR_LIST.size()); }
     void press(int index) override { Self::currentBarList[index] = Self::STATES.after(Self::currentBarList[index]); }
     bool showsAnswer() const override { return Self::currentBarList == Self::CORRECT_BAR_LIST; }
     void showState(Button& button, int index) const override
@@ -35,12 +41,12 @@ private:
 
 /// Each button's title counts from 0 to 9.
 template <class Self>
-class DigitLock : public StandardView<Self, LockPanel> {
+class DigitLock : public LockPanelOf<Self> {
 public:
     static void reset() { Self::currentPasswords = Self::DEFAULT_PASSWORDS; }
 
 private:
-    void setup() override { this->setupLock(Self::RULES, Self::DEFAULT_PASSWORDS.size()); }
+    void setup() override { this->setupLock(Self::DEFAULT_PASSWORDS.size()); }
     void press(int index) override
     {
         Self::currentPasswords[index] = StateRange{0, 9}.after(Self::currentPasswords[index]);
@@ -55,7 +61,7 @@ private:
 
 /// Each button's title steps through its row of `Self::PATTERN`.
 template <class Self>
-class LetterLock : public StandardView<Self, LockPanel> {
+class LetterLock : public LockPanelOf<Self> {
 public:
     static void reset() { Self::currentPassword = Self::DEFAULT_PASSWORDS; }
 
@@ -71,7 +77,7 @@ private:
         return std::ranges::find(Self::PATTERN[index], Self::currentPassword[index]) - Self::PATTERN[index].begin();
     }
 
-    void setup() override { this->setupLock(Self::RULES, Self::BUTTOM_NUM); }
+    void setup() override { this->setupLock(Self::BUTTOM_NUM); }
     void press(int index) override { setNextString(index); }
     bool showsAnswer() const override { return Self::currentPassword == Self::CORRECT_PASSWORDS; }
     void showState(Button& button, int index) const override
@@ -83,8 +89,8 @@ private:
 
 /// Plain buttons, of which the last presses count. Each opening of the panel starts with none.
 template <class Self>
-class SequenceLock : public StandardView<Self, LockPanel> {
-    void setup() override { this->setupLock(Self::RULES, Self::BUTTON_COUNT); }
+class SequenceLock : public LockPanelOf<Self> {
+    void setup() override { this->setupLock(Self::BUTTON_COUNT); }
     void showState(Button& button, int index) const override { button.setTag(index + 1); }
     bool showsAnswer() const override { return std::ranges::equal(_presses, Self::CORRECT_ARRAY); }
     void press(int index) override

@@ -17,7 +17,7 @@ void resetSecondRound();
 /// Five stockings: small, medium or large.
 struct FireplaceBlackInput final : LetterLock<FireplaceBlackInput> {
     static constexpr auto LAYER_NAME = "FireplaceBlackInput.csb";
-    static constexpr Rules RULES{.completes = FIREPLACE_UNLOCKED, .needs = ITEM_ENERGY_DRINK};
+    static constexpr Terms TERMS{.completes = FIREPLACE_UNLOCKED, .needs = ITEM_ENERGY_DRINK};
     static constexpr std::array<std::string_view, 3> SIZES{"S", "M", "L"};
     static constexpr std::array PATTERN{SIZES, SIZES, SIZES, SIZES, SIZES};
     static constexpr int BUTTOM_NUM = PATTERN.size();
@@ -29,7 +29,7 @@ struct FireplaceBlackInput final : LetterLock<FireplaceBlackInput> {
 /// Five glasses: one, two or three thirds full.
 struct FireplaceBlackInput2 final : BarLock<FireplaceBlackInput2> {
     static constexpr auto LAYER_NAME = "FireplaceBlackInput2.csb";
-    static constexpr Rules RULES{.completes = FIREPLACE_UNLOCKED_2};
+    static constexpr Terms TERMS{.completes = FIREPLACE_UNLOCKED_2};
     static constexpr StateRange STATES{1, 3};
     static constexpr std::array DEFAULT_BAR_LIST{1, 1, 1, 1, 1};
     static constexpr std::array CORRECT_BAR_LIST{2, 3, 3, 1, 2};
@@ -41,7 +41,7 @@ struct FireplaceBlackInput2 final : BarLock<FireplaceBlackInput2> {
 /// Holly, bell and snowflake.
 struct DoorInput final : SequenceLock<DoorInput> {
     static constexpr auto LAYER_NAME = "DoorInput.csb";
-    static constexpr Rules RULES{.completes = DOOR_UNLOCKED, .blockSeconds = 3};
+    static constexpr Terms TERMS{.completes = DOOR_UNLOCKED, .blockSeconds = 3};
     static constexpr int BUTTON_COUNT = 3;
     static constexpr std::array CORRECT_ARRAY{3, 1, 2, 2, 1, 3};
 };
@@ -49,7 +49,7 @@ struct DoorInput final : SequenceLock<DoorInput> {
 /// Four candles, by their stripes.
 struct ToasterDrawerInputTop final : BarLock<ToasterDrawerInputTop> {
     static constexpr auto LAYER_NAME = "ToasterDrawerInputTop.csb";
-    static constexpr Rules RULES{.completes = CHEST_TOP_UNLOCKED};
+    static constexpr Terms TERMS{.completes = CHEST_TOP_UNLOCKED};
     static constexpr StateRange STATES{1, 4};
     static constexpr std::array DEFAULT_BAR_LIST{1, 1, 1, 1};
     static constexpr std::array CORRECT_BAR_LIST{1, 4, 4, 1};
@@ -59,7 +59,7 @@ struct ToasterDrawerInputTop final : BarLock<ToasterDrawerInputTop> {
 /// The left and the right slice of toast.
 struct ToasterDrawerInputCenter final : SequenceLock<ToasterDrawerInputCenter> {
     static constexpr auto LAYER_NAME = "ToasterDrawerInputCenter.csb";
-    static constexpr Rules RULES{.completes = CHEST_CENTER_UNLOCKED, .needs = ITEM_BREAD};
+    static constexpr Terms TERMS{.completes = CHEST_CENTER_UNLOCKED, .needs = ITEM_BREAD};
     static constexpr int BUTTON_COUNT = 2;
     static constexpr std::array CORRECT_ARRAY{1, 1, 2, 1, 2, 2};
 };
@@ -67,7 +67,7 @@ struct ToasterDrawerInputCenter final : SequenceLock<ToasterDrawerInputCenter> {
 /// Oranges in the suitcase's four compartments.
 struct ToasterDrawerInputBottom final : BarLock<ToasterDrawerInputBottom> {
     static constexpr auto LAYER_NAME = "ToasterDrawerInputBottom.csb";
-    static constexpr Rules RULES{.completes = CHEST_BOTTOM_UNLOCKED, .needs = ITEM_KEY};
+    static constexpr Terms TERMS{.completes = CHEST_BOTTOM_UNLOCKED, .needs = ITEM_KEY};
     static constexpr StateRange STATES{0, 3};
     static constexpr std::array DEFAULT_BAR_LIST{0, 0, 0, 0};
     static constexpr std::array CORRECT_BAR_LIST{0, 3, 3, 0};
@@ -77,7 +77,7 @@ struct ToasterDrawerInputBottom final : BarLock<ToasterDrawerInputBottom> {
 /// The toy car's left and right lamp.
 struct ToasterDrawerInputCenter2 final : SequenceLock<ToasterDrawerInputCenter2> {
     static constexpr auto LAYER_NAME = "ToasterDrawerInputCenter2.csb";
-    static constexpr Rules RULES{.completes = CHEST_CENTER_UNLOCKED_2};
+    static constexpr Terms TERMS{.completes = CHEST_CENTER_UNLOCKED_2};
     static constexpr int BUTTON_COUNT = 2;
     static constexpr std::array CORRECT_ARRAY{1, 1, 2, 1, 2, 2};
 };
@@ -85,7 +85,7 @@ struct ToasterDrawerInputCenter2 final : SequenceLock<ToasterDrawerInputCenter2>
 /// Iced hearts in the suitcase's four compartments.
 struct ToasterDrawerInputBottom2 final : BarLock<ToasterDrawerInputBottom2> {
     static constexpr auto LAYER_NAME = "ToasterDrawerInputBottom2.csb";
-    static constexpr Rules RULES{.completes = CHEST_BOTTOM_UNLOCKED_2};
+    static constexpr Terms TERMS{.completes = CHEST_BOTTOM_UNLOCKED_2};
     static constexpr StateRange STATES{0, 2};
     static constexpr std::array DEFAULT_BAR_LIST{0, 0, 0, 0};
     static constexpr std::array CORRECT_BAR_LIST{0, 2, 2, 0};
@@ -97,7 +97,7 @@ struct ToasterDrawerInputBottom2 final : BarLock<ToasterDrawerInputBottom2> {
 /// Five notes: low or high.
 struct LampInput final : BarLock<LampInput> {
     static constexpr auto LAYER_NAME = "LampInput.csb";
-    static constexpr Rules RULES{.completes = LAMP_UNLOCKED, .needs = ITEM_RECORDER};
+    static constexpr Terms TERMS{.completes = LAMP_UNLOCKED, .needs = ITEM_RECORDER};
     static constexpr StateRange STATES{1, 2};
     static constexpr std::array DEFAULT_BAR_LIST{1, 1, 1, 1, 1};
     static constexpr std::array CORRECT_BAR_LIST{1, 1, 2, 2, 1};
@@ -109,7 +109,7 @@ struct LampInput final : BarLock<LampInput> {
 /// Six tracks: bird or rabbit.
 struct RefrigeratorDoorInput final : BarLock<RefrigeratorDoorInput> {
     static constexpr auto LAYER_NAME = "RefrigeratorDoorInput.csb";
-    static constexpr Rules RULES{.completes = FRIDGE_DOOR_UNLOCKED, .blockSeconds = 3};
+    static constexpr Terms TERMS{.completes = FRIDGE_DOOR_UNLOCKED, .blockSeconds = 3};
     static constexpr StateRange STATES{1, 2};
     static constexpr std::array DEFAULT_BAR_LIST{1, 1, 1, 1, 1, 1};
     static constexpr std::array CORRECT_BAR_LIST{2, 2, 1, 1, 2, 2};
@@ -119,7 +119,7 @@ struct RefrigeratorDoorInput final : BarLock<RefrigeratorDoorInput> {
 /// The tree's lights: red ball, green diamond and blue drop.
 struct RefrigeratorTopInput final : SequenceLock<RefrigeratorTopInput> {
     static constexpr auto LAYER_NAME = "RefrigeratorTopInput.csb";
-    static constexpr Rules RULES{.completes = FRIDGE_TOP_UNLOCKED, .needs = ITEM_STAR};
+    static constexpr Terms TERMS{.completes = FRIDGE_TOP_UNLOCKED, .needs = ITEM_STAR};
     static constexpr int BUTTON_COUNT = 3;
     static constexpr std::array CORRECT_ARRAY{3, 1, 2, 1, 3};
 };
@@ -127,7 +127,7 @@ struct RefrigeratorTopInput final : SequenceLock<RefrigeratorTopInput> {
 /// Three dolls: bear, rabbit, cat or penguin.
 struct RefrigeratorBottomInput final : BarLock<RefrigeratorBottomInput> {
     static constexpr auto LAYER_NAME = "RefrigeratorBottomInput.csb";
-    static constexpr Rules RULES{.completes = FRIDGE_BOTTOM_UNLOCKED, .needs = ITEM_RECORDER};
+    static constexpr Terms TERMS{.completes = FRIDGE_BOTTOM_UNLOCKED, .needs = ITEM_RECORDER};
     static constexpr StateRange STATES{1, 4};
     static constexpr std::array DEFAULT_BAR_LIST{1, 1, 1};
     static constexpr std::array CORRECT_BAR_LIST{1, 4, 2};
@@ -137,7 +137,7 @@ struct RefrigeratorBottomInput final : BarLock<RefrigeratorBottomInput> {
 /// Four pennants: bell, star, fir or moon.
 struct TvDrawerInputTop final : BarLock<TvDrawerInputTop> {
     static constexpr auto LAYER_NAME = "TvDrawerInputTop.csb";
-    static constexpr Rules RULES{.completes = TV_TOP_UNLOCKED};
+    static constexpr Terms TERMS{.completes = TV_TOP_UNLOCKED};
     static constexpr StateRange STATES{1, 4};
     static constexpr std::array DEFAULT_BAR_LIST{1, 1, 1, 1};
     static constexpr std::array CORRECT_BAR_LIST{4, 4, 1, 1};
@@ -147,7 +147,7 @@ struct TvDrawerInputTop final : BarLock<TvDrawerInputTop> {
 /// The snowmen's six lollipop arrows, clockwise from up.
 struct TvDrawerInputCenter final : BarLock<TvDrawerInputCenter> {
     static constexpr auto LAYER_NAME = "TvDrawerInputCenter.csb";
-    static constexpr Rules RULES{.completes = TV_CENTER_UNLOCKED};
+    static constexpr Terms TERMS{.completes = TV_CENTER_UNLOCKED};
     static constexpr StateRange STATES{1, 8};
     static constexpr std::array DEFAULT_BAR_LIST{1, 1, 1, 1, 1, 1};
     static constexpr std::array CORRECT_BAR_LIST{3, 5, 7, 1, 8, 6};
@@ -157,7 +157,7 @@ struct TvDrawerInputCenter final : BarLock<TvDrawerInputCenter> {
 /// Presents on six wagons. The last three may be overloaded.
 struct TvDrawerInputBottom final : BarLock<TvDrawerInputBottom> {
     static constexpr auto LAYER_NAME = "TvDrawerInputBottom.csb";
-    static constexpr Rules RULES{.completes = TV_BOTTOM_UNLOCKED};
+    static constexpr Terms TERMS{.completes = TV_BOTTOM_UNLOCKED};
     static constexpr StateRange STATES{0, 4};
     static constexpr std::array DEFAULT_BAR_LIST{0, 0, 0, 0, 0, 0};
     static constexpr std::array CORRECT_BAR_LIST{2, 4, 1, 3, 1, 4};
@@ -170,7 +170,7 @@ private:
 /// The six digits of the vending machine's roulette.
 struct TvDrawerInputCenter2 final : DigitLock<TvDrawerInputCenter2> {
     static constexpr auto LAYER_NAME = "TvDrawerInputCenter2.csb";
-    static constexpr Rules RULES{.completes = TV_CENTER_UNLOCKED_2, .needs = ITEM_COIN_2};
+    static constexpr Terms TERMS{.completes = TV_CENTER_UNLOCKED_2, .needs = ITEM_COIN_2};
     static constexpr std::array DEFAULT_PASSWORDS{0, 0, 0, 0, 0, 0};
     static constexpr std::array CORRECT_PASSWORDS{4, 0, 8, 2, 1, 7};
     static inline auto currentPasswords = DEFAULT_PASSWORDS;
