@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Objects/Back/TreeLights.h"
 #include "Classes/Objects/ObjectLayer.h"
 
 /// The room: four walls, one in sight at a time. Each wall's taps and rules are in its own folder.
@@ -28,5 +29,5 @@ private:
     void loadLeftWall(Page wall);
     void loadFloor();
 
-    bool _lightsFlashing = false;
+    TreeLights _treeLights;
 };

@@ -5,6 +5,9 @@
 #include "Classes/Constants/ObjectConstants.h"
 #include "Classes/Manager/SoundManager.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 class ObjectLayer;
 
 /// A wall of the room or the single picture of a close-up, with the words in which its rules are written.
@@ -31,6 +34,17 @@ public:
     void opaqueIf(std::string_view name, bool opaque) const { part(name)->setOpacity(opaque ? OPAQUE : TRANSPARENT); }
     bool isOpaque(std::string_view name) const { return part(name)->getOpacity() == OPAQUE; }
     bool isTransparent(std::string_view name) const { return part(name)->getOpacity() == TRANSPARENT; }
+
+    /// The parts that a picture fades instead of hiding them, because there they take taps or fade in and out.
+    using Faded = std::initializer_list<std::string_view>;
+    /// Shows a part that several pictures have in common: by its opacity where the picture fades it, else by hiding it.
+    void showIf(std::string_view name, bool shown, Faded faded) const
+    {
+        if (std::ranges::find(faded, name) != faded.end())
+            opaqueIf(name, shown);
+        else
+            showIf(name, shown);
+    }
 
     /// Runs the steps on a part, one after the other.
     template <class... Steps>

@@ -2,6 +2,8 @@
 
 #include "Classes/Constants/Constants.h"
 #include "Classes/Manager/ItemManager.h"
+#include "Classes/Objects/Back/BackWallState.h"
+#include "Classes/Objects/Back/Tree.h"
 #include "Engine/Particles/ParticleSystem.h"
 
 using namespace Actions;
@@ -15,10 +17,8 @@ void Cannon::showState(const Page& page)
 {
     const bool firedThisRound = isComplete(isSecondRound() ? CANNON_FIRED_2 : CANNON_FIRED);
     page.opaqueIf(Name::FUSE, !firedThisRound);
-    page.showIf(Name::BONUS, isSecondRound() && !firedThisRound);
-    page.showIf(Name::BALL, !isComplete(CANNON_FIRED));
-    page.showIf(Name::DECORATION, isComplete(CANNON_FIRED));
-    page.showIf(Name::DOLL, isComplete(NUTCRACKER_GONE));
+    page.showIf(Name::BONUS, isGingerInCannon());
+    Tree::showBurstBallAndNutcracker(page);
 }
 
 void Cannon::lightFuse()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Objects/Back/BackWallState.h"
 #include "Classes/Objects/Back/Cannon.h"
 
 /// The cannon and the party ball that it aims at. The burst ball drops a coin.
@@ -10,7 +11,7 @@ public:
     void loadLayer() override
     {
         Cannon::showState(*this);
-        showIf(Name::COIN, isComplete(CANNON_FIRED) && !isGot(ITEM_CANNON_COIN));
+        showIf(Name::COIN, isPartyBallBurst() && !isGot(ITEM_CANNON_COIN));
     }
 
 private:

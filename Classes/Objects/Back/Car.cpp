@@ -1,5 +1,6 @@
 #include "Classes/Objects/Back/Car.h"
 
+#include "Classes/Objects/Back/BackWallState.h"
 #include "Classes/Objects/Back/CarLever.h"
 #include "Classes/Objects/Locks/Locks.h"
 
@@ -17,9 +18,10 @@ void Car::loadLayer()
     opaqueIf(Name::LEFT, isSecondRound());
     opaqueIf(Name::RIGHT, isSecondRound());
     // Until the ladder is up, its unseen picture is the spot that leads to the winch.
-    opaqueIf(Name::LADDER, isUsed(ITEM_LEVER));
-    part(Name::LADDER)->setTouchEnabled(!isUsed(ITEM_LEVER));
-    showIf(Name::OBJ, isComplete(CANNON_FIRED));
+    opaqueIf(Name::LADDER, isLadderUp());
+    part(Name::LADDER)->setTouchEnabled(!isLadderUp());
+    // The burst ball's litter.
+    showIf(Name::OBJ, isPartyBallBurst());
 }
 
 void Car::action()

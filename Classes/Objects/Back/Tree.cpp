@@ -1,9 +1,30 @@
 #include "Classes/Objects/Back/Tree.h"
 
+#include "Classes/Objects/Back/BackWallState.h"
 #include "Classes/Objects/Back/CannonView.h"
 #include "Classes/Objects/Back/Car.h"
-#include "Classes/Objects/Back/TreeLights.h"
 #include "Classes/Objects/Back/TreeStar.h"
+
+void Tree::showBallAndNutcracker(const Page& picture)
+{
+    picture.showIf(Name::BALL, !isPartyBallBurst());
+    picture.showIf(Name::DOLL, !isNutcrackerAtTheDoor());
+}
+
+void Tree::showBurstBallAndNutcracker(const Page& picture)
+{
+    showBallAndNutcracker(picture);
+    picture.showIf(Name::DECORATION, isPartyBallBurst());
+}
+
+void Tree::showState(const Page& picture)
+{
+    showBurstBallAndNutcracker(picture);
+    picture.showIf(Name::LADDER, isLadderUp());
+    picture.showIf(Name::STAR, areTreeLightsOn());
+    // The second round's star, and the fire engine's lamps, which blink a clue then.
+    picture.showIf(Name::ESCAPE, isSecondRound());
+}
 
 void Tree::setup()
 {
@@ -14,25 +35,16 @@ void Tree::setup()
 
 void Tree::loadLayer()
 {
-    showIf(Name::BALL, !isComplete(CANNON_FIRED));
-    showIf(Name::DECORATION, isComplete(CANNON_FIRED));
-    showIf(Name::LADDER, isUsed(ITEM_LEVER));
+    showState(*this);
     // Only the ladder reaches the top.
     showIf(Name::TREE, isShown(Name::LADDER));
-    showIf(Name::STAR, TreeLights::areOn());
-    showIf(Name::DOLL, isComplete(NUTCRACKER_GONE));
-
-    showIf(Name::ESCAPE, isSecondRound());
     // The gingerbread man, first in the cannon and then in the tree's top.
-    showIf(Name::OBJ, isSecondRound() && !isComplete(CANNON_FIRED_2));
-    showIf(Name::BONUS, isComplete(CANNON_FIRED_2) && !isGot(GINGER_ON_TREE));
-
-    if (TreeLights::areOn() && !_lightsFlashing)
-        action();
+    showIf(Name::OBJ, isGingerInCannon());
+    showIf(Name::BONUS, isGingerOnTreeTop());
+    _lights.startOnce([this] { action(); });
 }
 
 void Tree::action()
 {
-    _lightsFlashing = true;
-    TreeLights::flash(*this, [this] { action(); });
+    _lights.flash(*this, [this] { action(); });
 }

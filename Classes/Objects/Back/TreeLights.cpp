@@ -1,10 +1,12 @@
 #include "Classes/Objects/Back/TreeLights.h"
 
+#include "Classes/Objects/Back/BackWallState.h"
 #include "Classes/Objects/Locks/Locks.h"
 
-bool TreeLights::areOn()
+void TreeLights::startOnce(const Callback& loop) const
 {
-    return isUsed(ITEM_STAR) && !isSecondRound();
+    if (areTreeLightsOn() && !_flashing)
+        loop();
 }
 
 void TreeLights::flash(const Page& page, Callback again)
@@ -14,6 +16,7 @@ void TreeLights::flash(const Page& page, Callback again)
     constexpr std::array LIGHTS{Name::RED, Name::GREEN, Name::BLUE};
     constexpr float CYCLE_SECONDS = 15;
 
+    _flashing = true;
     float start = 1;
     for (const int button : RefrigeratorTopInput::CORRECT_ARRAY) {
         page.animate(LIGHTS[button - 1], delay(start), easeInOut(fadeIn(1)), delay(1), easeInOut(fadeOut(1)));

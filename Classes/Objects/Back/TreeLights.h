@@ -3,11 +3,15 @@
 #include "Classes/Objects/Page.h"
 
 /// The tree's three lights, the clue to the refrigerator's top lock, as the wall and both views of the tree show them.
-namespace TreeLights {
+/// Each of these views holds one, which keeps it to a single loop however often the view is refreshed.
+class TreeLights {
+public:
+    /// Starts the view's light loop, the first time that the lights are found on.
+    void startOnce(const Callback& loop) const;
+    /// One pass of the loop: flashes the page's "red", "green" and "blue" in the order of the lock's answer, pauses,
+    /// and calls `again`.
+    void flash(const Page& page, Callback again);
 
-/// Whether the star has switched them on. They stay dark in the second round.
-bool areOn();
-/// Flashes the page's "red", "green" and "blue" in the order of the lock's answer, pauses, and calls `again`.
-void flash(const Page& page, Callback again);
-
-} // namespace TreeLights
+private:
+    bool _flashing = false;
+};

@@ -1,6 +1,6 @@
 #include "Classes/Objects/Back/TreeStar.h"
 
-#include "Classes/Objects/Back/TreeLights.h"
+#include "Classes/Objects/Back/BackWallState.h"
 
 using namespace Actions;
 
@@ -8,14 +8,13 @@ void TreeStar::setup()
 {
     setBonusGameItem(GINGER_ON_TREE, part(Name::BONUS));
     onTap(Name::OBJ, [this] { placeStar(); });
-    if (TreeLights::areOn())
-        action();
+    _lights.startOnce([this] { action(); });
 }
 
 void TreeStar::loadLayer()
 {
     opaqueIf(Name::STAR, isUsed(ITEM_STAR));
-    showIf(Name::BONUS, isComplete(CANNON_FIRED_2) && !isGot(GINGER_ON_TREE));
+    showIf(Name::BONUS, isGingerOnTreeTop());
     showIf(Name::OBJ, !isSecondRound());
 }
 
@@ -34,5 +33,5 @@ void TreeStar::action()
     // Without its unlit twin behind it, the fading star would seem to leave the tree.
     showIf("unlit", true);
     animate(Name::STAR, delay(1), easeInOut(fadeOut(1)), delay(9), easeInOut(fadeIn(1)));
-    TreeLights::flash(*this, [this] { action(); });
+    _lights.flash(*this, [this] { action(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Objects/Back/TreeLights.h"
 #include "Classes/Objects/ObjectLayer.h"
 
 /// The top of the tree, where the star belongs and where the cannon lands a gingerbread man.
@@ -14,4 +15,6 @@ public:
 private:
     void setup() override;
     void placeStar();
+
+    TreeLights _lights;
 };

@@ -12,6 +12,13 @@ constexpr auto LOGS_IN_THE_OPEN = "2";
 
 } // namespace
 
+void FireplaceBlackView::showCorner(const Page& picture, Faded faded)
+{
+    FireplaceBlack::showFireAndSnowman(picture, faded);
+    picture.showIf(Name::WOOD, !isSecondRound());
+    picture.showIf(Name::BONUS, isHiding(GINGER_IN_FIREPLACE));
+}
+
 void FireplaceBlackView::setup()
 {
     opens<Sofa>(Name::OBJ);
@@ -21,13 +28,16 @@ void FireplaceBlackView::setup()
 
 void FireplaceBlackView::loadLayer()
 {
-    showIf(Name::CARROT, isCarrotInTheTub());
-    // The sofa with its cushion.
+    // The snowman and the sofa with its cushion are spots that lead closer.
+    showCorner(*this, {Name::SNOWMAN});
     opaqueIf(Name::OBJ, isSecondRound());
-    showIf(Name::BONUS, isHiding(GINGER_IN_FIREPLACE));
-    opaqueIf(Name::SNOWMAN, !hasSnowmanMelted());
-    showIf(Name::WOOD, !isSecondRound());
-    showIf(Name::PARTICLE, isBlackFireBurning());
+}
+
+void FireplaceBlack::showFireAndSnowman(const Page& picture, Faded faded)
+{
+    picture.showIf(Name::PARTICLE, isBlackFireBurning());
+    picture.showIf(Name::SNOWMAN, !hasSnowmanMelted(), faded);
+    picture.showIf(Name::CARROT, isCarrotInTheTub(), faded);
 }
 
 void FireplaceBlack::setup()
@@ -50,9 +60,8 @@ void FireplaceBlack::loadLayer()
         openOnce(FIREPLACE_UNLOCKED, FIREPLACE_OPENED, 1, [this] { open(); });
 
     showThroughWindow();
-    opaqueIf(Name::SNOWMAN, !hasSnowmanMelted());
-    opaqueIf(Name::CARROT, isCarrotInTheTub());
-    showIf(Name::PARTICLE, isBlackFireBurning());
+    // The snowman is a spot, and both he and the carrot fade as the fire is lit.
+    showFireAndSnowman(*this, {Name::SNOWMAN, Name::CARROT});
 }
 
 void FireplaceBlack::open()
@@ -107,7 +116,6 @@ void FireplaceBlack::showThroughWindow()
 
 void SnowmanFireplace::loadLayer()
 {
-    showIf(Name::CARROT, isCarrotInTheTub());
-    showIf(Name::SNOWMAN, !hasSnowmanMelted());
-    showIf(Name::PARTICLE, isBlackFireBurning());
+    // The carrot is a pick-up spot here, so it is hidden rather than faded.
+    FireplaceBlack::showFireAndSnowman(*this);
 }

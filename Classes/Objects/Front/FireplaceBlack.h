@@ -7,6 +7,10 @@ class FireplaceBlackView final : public StandardView<FireplaceBlackView> {
 public:
     static constexpr auto LAYER_NAME = "FireplaceBlackView.csb";
 
+    /// What this view and the front wall show of the corner: the fire and the snowman, the logs of the first round and
+    /// the gingerbread man of the second, who looks out through the fireplace's window.
+    static void showCorner(const Page& picture, Faded faded = {});
+
     void loadLayer() override;
 
 private:
@@ -17,6 +21,9 @@ private:
 class FireplaceBlack final : public StandardView<FireplaceBlack> {
 public:
     static constexpr auto LAYER_NAME = "FireplaceBlack.csb";
+
+    /// The fire, the snowman in his tub and the carrot that he leaves when it melts him, in any picture of them.
+    static void showFireAndSnowman(const Page& picture, Faded faded = {});
 
     void loadLayer() override;
     void open();

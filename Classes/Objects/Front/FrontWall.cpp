@@ -17,10 +17,6 @@ void HomeLayer::loadFrontWall(Page wall)
     wall.showIf(Name::GIRL, isGirlInBed());
     wall.showIf("santa2", isSantaAtTheBed());
     wall.showIf("bagno", isSackLeftBehind());
-    wall.showIf(Name::WOOD, !isSecondRound());
-    wall.showIf(Name::PARTICLE, isBlackFireBurning());
-    wall.showIf(Name::BONUS, isHiding(GINGER_IN_FIREPLACE));
-    wall.showIf(Name::SNOWMAN, !hasSnowmanMelted());
-    wall.showIf(Name::CARROT, isCarrotInTheTub());
+    FireplaceBlackView::showCorner(wall);
     wall.showIf(Name::CUSHION, isSecondRound());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Objects/Left/LeftWallState.h"
 #include "Classes/Objects/Left/Reindeer.h"
 
 /// The toy castle inside the play hut.
@@ -9,7 +10,7 @@ public:
 
     void loadLayer() override
     {
-        showIf(Name::DEER, Reindeer::isHome());
+        showIf(Name::DEER, isReindeerHome());
         showIf(Name::STAR, !isGot(ITEM_STAR));
     }
 

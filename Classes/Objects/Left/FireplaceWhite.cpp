@@ -1,5 +1,6 @@
 #include "Classes/Objects/Left/FireplaceWhite.h"
 
+#include "Classes/Objects/Left/LeftWallState.h"
 #include "Classes/Objects/Left/SocksBlue.h"
 #include "Engine/Particles/ParticleSystem.h"
 
@@ -26,7 +27,7 @@ void FireplaceWhite::loadLayer()
 {
     showFireAndMantel(*this);
     opaqueIf(Name::WOOD, !isUsed(ITEM_PET_BOTTLE));
-    showIf(Name::BONUS, SocksBlue::isHanging());
+    showIf(Name::BONUS, isBlueStockingHanging());
 }
 
 /// Santa's boots are drawn with the wood, so he falls under cover of the dark.

@@ -1,6 +1,7 @@
 #include "Classes/Objects/HomeLayer.h"
 #include "Classes/Objects/Left/Corn.h"
 #include "Classes/Objects/Left/FireplaceWhite.h"
+#include "Classes/Objects/Left/LeftWallState.h"
 #include "Classes/Objects/Left/RefrigeratorDoor.h"
 #include "Classes/Objects/Left/Reindeer.h"
 #include "Classes/Objects/Left/ReindeerView.h"
@@ -25,13 +26,12 @@ void HomeLayer::loadLeftWall(Page wall)
     Corn::showScrews(wall);
     wall.showIf(Name::CORN, isUsed(ITEM_DRIVER));
     wall.showIf(Name::GIRL, isUsed(ITEM_RECORDER));
-    wall.showIf(Name::DEER, Reindeer::isHome());
+    Reindeer::showReindeer(wall);
     wall.showIf("prize", !isGot(ITEM_STAR));
-    wall.showIf(Name::BONUS, Reindeer::hasRider());
     wall.showIf(Name::ESCAPE, isSecondRound());
     wall.showIf(Name::BOARD, isSecondRound() && !isUsed(ITEM_GUN));
 
     FireplaceWhite::showFireAndMantel(wall);
     wall.showIf(Name::WOOD, !isUsed(ITEM_PET_BOTTLE));
-    wall.showIf("stocking", SocksBlue::isHanging());
+    wall.showIf("stocking", isBlueStockingHanging());
 }

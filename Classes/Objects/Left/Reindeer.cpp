@@ -1,6 +1,14 @@
 #include "Classes/Objects/Left/Reindeer.h"
 
+#include "Classes/Objects/Left/LeftWallState.h"
+
 using namespace Actions;
+
+void Reindeer::showReindeer(const Page& picture, Faded faded)
+{
+    picture.showIf(Name::DEER, isReindeerHome(), faded);
+    picture.showIf(Name::BONUS, isGingerOnReindeer());
+}
 
 void Reindeer::setup()
 {
@@ -14,9 +22,9 @@ void Reindeer::setup()
 
 void Reindeer::loadLayer()
 {
-    showIf(Name::OBJ, !isHome());
-    showIf(Name::DEER, isHome());
-    showIf(Name::BONUS, hasRider());
+    // The target.
+    showIf(Name::OBJ, !isReindeerHome());
+    showReindeer(*this);
 }
 
 /// The reindeer does not come at once: the room lets it in while the player looks elsewhere.

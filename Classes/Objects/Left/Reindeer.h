@@ -7,8 +7,8 @@ class Reindeer final : public StandardView<Reindeer> {
 public:
     static constexpr auto LAYER_NAME = "Reindeer.csb";
 
-    static bool isHome() { return !isSecondRound() || isComplete(REINDEER_RETURNED); }
-    static bool hasRider() { return isComplete(REINDEER_RETURNED) && !isGot(GINGER_ON_REINDEER); }
+    /// The reindeer and its rider, in this view, the hut's or on the wall.
+    static void showReindeer(const Page& picture, Faded faded = {});
 
     void loadLayer() override;
 

@@ -2,6 +2,8 @@
 
 #include "Classes/Objects/Left/Castle.h"
 #include "Classes/Objects/Left/Corn.h"
+#include "Classes/Objects/Left/LeftWallState.h"
+#include "Classes/Objects/Left/Reindeer.h"
 
 namespace {
 
@@ -34,8 +36,8 @@ void ReindeerView::loadLayer()
     Corn::showScrews(*this);
     showIf(Name::BREAK, gateDown);
     showIf(DOORBELL, !gateDown);
-    showIf(Name::BONUS, Reindeer::hasRider());
-    opaqueIf(Name::DEER, Reindeer::isHome());
+    // The reindeer is the spot that leads to it.
+    Reindeer::showReindeer(*this, {Name::DEER});
     part(Name::DEER)->setTouchEnabled(gateDown);
     showIf(Name::OBJ, isSecondRound() && !isUsed(ITEM_GUN));
     showIf(Name::STAR, !isGot(ITEM_STAR));

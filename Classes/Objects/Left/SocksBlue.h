@@ -7,8 +7,6 @@ class SocksBlue final : public StandardView<SocksBlue> {
 public:
     static constexpr auto LAYER_NAME = "SocksBlue.csb";
 
-    static bool isHanging() { return isSecondRound() && !isGot(GINGER_IN_SOCK); }
-
     void loadLayer() override { }
 
 private:

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Classes/Common/Rules.h"
+
+// Where the story of the left wall stands. The wall and its close-ups ask here, so that they always agree.
+
+/// In the second round the reindeer has run off, and a target stands in its place until the cork gun brings it back.
+inline bool isReindeerHome()
+{
+    return !isSecondRound() || isComplete(REINDEER_RETURNED);
+}
+
+/// The reindeer comes back with a gingerbread man on its back.
+inline bool isGingerOnReindeer()
+{
+    return isComplete(REINDEER_RETURNED) && !isGot(GINGER_ON_REINDEER);
+}
+
+/// The blue stocking of the second round hangs from the mantel until its gingerbread man is found.
+inline bool isBlueStockingHanging()
+{
+    return isHiding(GINGER_IN_SOCK);
+}
