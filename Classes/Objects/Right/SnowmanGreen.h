@@ -10,7 +10,7 @@ public:
     void loadLayer() override { }
 };
 
-/// The snowman in the top hat. In the second round a gingerbread man hides behind his right lollipop.
+/// The snowman in the top hat. In the second round a gingerbread man hides behind his right lollipop, his head out.
 class SnowmanGreen final : public StandardView<SnowmanGreen, Snowman> {
 public:
     static constexpr auto LAYER_NAME = "SnowmanGreen.csb";
@@ -24,5 +24,11 @@ private:
         opens<SnowmanGreenFloor>(Name::OBJ);
     }
 
-    void lollipopToggled() override { showIf(Name::BONUS, isTransparent(Name::RIGHT) && !isGot(GINGER_AT_SNOWMAN)); }
+    void lollipopToggled() override
+    {
+        // Until he is caught he peeks from behind the lollipop, as the room shows him; that picture fades with it.
+        constexpr auto PEEKING = "hiding";
+        Page(part(Name::RIGHT)).showIf(PEEKING, isSecondRound() && !isGot(GINGER_AT_SNOWMAN));
+        showIf(Name::BONUS, isTransparent(Name::RIGHT) && !isGot(GINGER_AT_SNOWMAN));
+    }
 };

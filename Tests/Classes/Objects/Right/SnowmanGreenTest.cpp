@@ -11,6 +11,9 @@ protected:
         press("right/right");
         ASSERT_EQ(topView(), "SnowmanGreen");
     }
+
+    /// His head out from behind the right lollipop, a picture that goes with it.
+    bool peeks() const { return shows("SnowmanGreen.csb/front/right") && shows("SnowmanGreen.csb/front/right/hiding"); }
 };
 
 TEST_F(SnowmanGreenTest, InTheFirstRoundOnlyTheSpiltSnowLeadsOn)
@@ -22,6 +25,7 @@ TEST_F(SnowmanGreenTest, InTheFirstRoundOnlyTheSpiltSnowLeadsOn)
     EXPECT_TRUE(shows("SnowmanGreen.csb/front/left"));
     EXPECT_TRUE(shows("SnowmanGreen.csb/front/right"));
     EXPECT_FALSE(shows("SnowmanGreen.csb/front/bonus"));
+    EXPECT_FALSE(peeks());
 
     press("front/obj");
     EXPECT_EQ(topView(), "SnowmanGreenFloor");
@@ -33,6 +37,8 @@ TEST_F(SnowmanGreenTest, InTheSecondRoundAGingerbreadManHidesBehindTheRightLolli
     press("footer/back");
     EXPECT_TRUE(shows("right/bonus"));
     press("right/right");
+    // He peeks from behind the lollipop here as in the room, and that picture goes with the lollipop.
+    EXPECT_TRUE(peeks());
 
     // The left one comes and goes on its own.
     press("front/left");
@@ -42,13 +48,18 @@ TEST_F(SnowmanGreenTest, InTheSecondRoundAGingerbreadManHidesBehindTheRightLolli
     press("front/right");
     EXPECT_THAT(effects(), ElementsAre("blink1.mp3"));
     EXPECT_TRUE(shows("SnowmanGreen.csb/front/bonus"));
+    EXPECT_FALSE(peeks());
     press("front/right");
     EXPECT_FALSE(shows("SnowmanGreen.csb/front/bonus"));
+    EXPECT_TRUE(peeks());
 
     press("front/right");
     press("front/bonus");
     EXPECT_TRUE(isGot(GINGER_AT_SNOWMAN));
+    press("itemViewLayer/close");
     press("front/right");
+    EXPECT_TRUE(shows("SnowmanGreen.csb/front/right"));
+    EXPECT_FALSE(peeks());
     press("front/right");
     EXPECT_FALSE(shows("SnowmanGreen.csb/front/bonus"));
     press("footer/back");
