@@ -30,6 +30,7 @@ void HomeLayer::loadLeftWall(Page wall)
     wall.showIf("prize", !isGot(ITEM_STAR));
     wall.showIf(Name::ESCAPE, isSecondRound());
     wall.showIf(Name::BOARD, isSecondRound() && !isUsed(ITEM_GUN));
+    wall.showIf(TvDrawer::VENDING_FRONT, TvDrawer::hasVendingFront());
 
     FireplaceWhite::showFireAndMantel(wall);
     wall.showIf(Name::WOOD, !isUsed(ITEM_PET_BOTTLE));

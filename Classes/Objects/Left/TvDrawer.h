@@ -8,6 +8,18 @@
 class TvDrawer final : public DrawerChestOf<TvDrawer> {
 public:
     static constexpr auto LAYER_NAME = "TvDrawer.csb";
+    /// Once the middle drawer's next lock is the one that the vending machine's roulette answers, its front bears that
+    /// display, in every view of the chest, shut or pulled out.
+    static constexpr auto VENDING_FRONT = "display";
+    static bool hasVendingFront() { return isSecondRound() && isComplete(TV_CENTER_OPENED); }
+
+    void loadLayer() override
+    {
+        DrawerChest::loadLayer();
+        showIf(VENDING_FRONT, hasVendingFront());
+        constexpr auto MIDDLE_DRAWER_OUT = "2";
+        Page(part(MIDDLE_DRAWER_OUT)).showIf(VENDING_FRONT, hasVendingFront());
+    }
 
     static constexpr std::array LOCKS{
         Lock{.drawer = 3,
@@ -45,7 +57,7 @@ class TvDrawerView final : public StandardView<TvDrawerView> {
 public:
     static constexpr auto LAYER_NAME = "TvDrawerView.csb";
 
-    void loadLayer() override { }
+    void loadLayer() override { showIf(TvDrawer::VENDING_FRONT, TvDrawer::hasVendingFront()); }
 
 private:
     void setup() override { opens<TvDrawer>(Name::OBJ); }

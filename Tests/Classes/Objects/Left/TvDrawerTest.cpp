@@ -122,4 +122,40 @@ TEST_F(TvDrawerTest, TheSecondRoundLocksTheGunInTheMiddleDrawerAndKeepsNoBank)
     EXPECT_TRUE(shows("TvDrawer.csb/front/item2"));
 }
 
+// Its clue is the vending machine's roulette, so the drawer wears that display in the room, the wide view and the
+// close-up, shut and pulled out, from the moment its lock is the machine's.
+TEST_F(TvDrawerTest, TheMiddleDrawerWearsTheVendingMachinesDisplayOnceItsLockIsTheMachines)
+{
+    constexpr std::array FRONTS{"left/display", "TvDrawerView.csb/front/display", "TvDrawer.csb/front/display"};
+    stage.enterRoom();
+    press("footer/left");
+    press("left/right");
+    press("TvDrawerView.csb/front/obj");
+    for (const auto* front : FRONTS)
+        EXPECT_FALSE(shows(front)) << front;
+
+    // A second round whose first middle lock is still to be solved keeps the hats.
+    completed({ESCAPED});
+    press(MIDDLE);
+    ASSERT_EQ(topView(), "TvDrawerInputCenter");
+    press("footer/back");
+    EXPECT_FALSE(shows("TvDrawer.csb/front/display"));
+
+    completed({TV_CENTER_OPENED});
+    press(MIDDLE);
+    ASSERT_EQ(topView(), "TvDrawerInputCenter2");
+    press("footer/back");
+    EXPECT_TRUE(shows("TvDrawer.csb/front/display"));
+    press(MIDDLE);
+    completed({TV_CENTER_UNLOCKED_2});
+    press("footer/back");
+    stage.wait(1);
+    EXPECT_TRUE(shows("TvDrawer.csb/front/2"));
+    EXPECT_TRUE(shows("TvDrawer.csb/front/2/display"));
+    press("footer/back");
+    EXPECT_TRUE(shows(FRONTS[1]));
+    press("footer/back");
+    EXPECT_TRUE(shows(FRONTS[0]));
+}
+
 } // namespace
