@@ -10,6 +10,12 @@ inline bool isReindeerHome()
     return !isSecondRound() || isComplete(REINDEER_RETURNED);
 }
 
+/// Shot out of its place and not back yet: it peeks in from outside, and comes home once nobody looks.
+inline bool isReindeerAway()
+{
+    return isUsed(ITEM_GUN) && !isReindeerHome();
+}
+
 /// The reindeer comes back with a gingerbread man on its back.
 inline bool isGingerOnReindeer()
 {

@@ -4,9 +4,17 @@
 
 using namespace Actions;
 
+namespace {
+
+/// The reindeer peeking in while it waits to come home.
+constexpr auto AWAY = "away";
+
+} // namespace
+
 void Reindeer::showReindeer(const Page& picture, Faded faded)
 {
     picture.showIf(Name::DEER, isReindeerHome(), faded);
+    picture.showIf(AWAY, isReindeerAway());
     picture.showIf(Name::BONUS, isGingerOnReindeer());
 }
 
@@ -40,4 +48,8 @@ void Reindeer::shoot()
     opaqueIf(Name::ACTION_, true);
     animate(Name::ACTION_, spawn(scaleTo(FLIGHT_SECONDS, 0.1f), moveTo(FLIGHT_SECONDS, BULLS_EYE)), fadeOut(0.2f));
     animate(Name::OBJ, delay(2), fadeOut(1));
+    // It shows itself outside as the target goes.
+    showIf(AWAY, true);
+    opaqueIf(AWAY, false);
+    animate(AWAY, delay(2), fadeIn(1));
 }
