@@ -20,4 +20,5 @@ void HomeLayer::loadRightWall(Page wall)
     wall.showIf(Name::FOOT, hasNutcrackerHisFoot());
     wall.showIf(Name::BONUS, isHiding(GINGER_AT_SNOWMAN));
     wall.showIf(Name::BREAD, isUsed(ITEM_BREAD) && !isSecondRound());
+    wall.showIf(Toaster::PEEKING, isHiding(GINGER_IN_TOASTER));
 }

@@ -27,7 +27,7 @@ private:
     void lollipopToggled() override
     {
         // Until he is caught he peeks from behind the lollipop, as the room shows him; that picture fades with it.
-        constexpr auto PEEKING = "hiding";
+        constexpr auto PEEKING = "peeking";
         Page(part(Name::RIGHT)).showIf(PEEKING, isSecondRound() && !isGot(GINGER_AT_SNOWMAN));
         showIf(Name::BONUS, isTransparent(Name::RIGHT) && !isGot(GINGER_AT_SNOWMAN));
     }

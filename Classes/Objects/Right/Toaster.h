@@ -8,6 +8,8 @@
 class Toaster final : public StandardView<Toaster> {
 public:
     static constexpr auto LAYER_NAME = "Toaster.csb";
+    /// The wider views show his head out of the slot while he hides there, as this one does.
+    static constexpr auto PEEKING = "peeking";
 
     void loadLayer() override;
     /// Pulls the lever down, with its clicks, and lets it spring back up.
@@ -76,7 +78,11 @@ class ToasterDrawerView final : public StandardView<ToasterDrawerView> {
 public:
     static constexpr auto LAYER_NAME = "ToasterDrawerView.csb";
 
-    void loadLayer() override { opaqueIf(Name::BREAD, isUsed(ITEM_BREAD) && !isSecondRound()); }
+    void loadLayer() override
+    {
+        opaqueIf(Name::BREAD, isUsed(ITEM_BREAD) && !isSecondRound());
+        showIf(Toaster::PEEKING, isHiding(GINGER_IN_TOASTER));
+    }
 
 private:
     void setup() override

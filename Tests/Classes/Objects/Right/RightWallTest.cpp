@@ -43,7 +43,7 @@ TEST_F(RightWallTest, ANewGameShowsOnlyTheNutcrackerAndEachSpotOpensItsView)
     stage.enterRoom();
     press("footer/right");
     EXPECT_TRUE(shows("right/doll"));
-    for (const auto* hidden : {"foot", "bonus", "santa", "bag", "no", "glass", "obj"})
+    for (const auto* hidden : {"foot", "bonus", "peeking", "santa", "bag", "no", "glass", "obj"})
         EXPECT_FALSE(shows(std::string("right/") + hidden)) << hidden;
 
     for (const auto& [spot, view] :

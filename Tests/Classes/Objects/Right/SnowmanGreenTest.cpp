@@ -13,7 +13,10 @@ protected:
     }
 
     /// His head out from behind the right lollipop, a picture that goes with it.
-    bool peeks() const { return shows("SnowmanGreen.csb/front/right") && shows("SnowmanGreen.csb/front/right/hiding"); }
+    bool peeks() const
+    {
+        return shows("SnowmanGreen.csb/front/right") && shows("SnowmanGreen.csb/front/right/peeking");
+    }
 };
 
 TEST_F(SnowmanGreenTest, InTheFirstRoundOnlyTheSpiltSnowLeadsOn)

@@ -93,8 +93,13 @@ TEST_F(ToasterTest, TheSecondRoundsGingerbreadManCanBeCaughtOnlyInTheAir)
 {
     used({ITEM_BREAD});
     completed({ESCAPED});
-    stage.open("ToasterDrawerView");
+    // The room and the shelf show his head out of the slot, as the toaster does.
+    stage.enterRoom();
+    press("footer/right");
+    EXPECT_TRUE(shows("right/peeking"));
+    press("right/drawer");
     EXPECT_FALSE(shows("ToasterDrawerView.csb/front/bread"));
+    EXPECT_TRUE(shows("ToasterDrawerView.csb/front/peeking"));
     press("ToasterDrawerView.csb/front/bread");
     EXPECT_FALSE(shows(LEFT));
     ASSERT_TRUE(shows(MAN));
@@ -117,6 +122,11 @@ TEST_F(ToasterTest, TheSecondRoundsGingerbreadManCanBeCaughtOnlyInTheAir)
     EXPECT_TRUE(isGot(GINGER_IN_TOASTER));
 
     stage.restart();
+    stage.enterRoom();
+    press("footer/right");
+    EXPECT_FALSE(shows("right/peeking"));
+    press("right/drawer");
+    EXPECT_FALSE(shows("ToasterDrawerView.csb/front/peeking"));
     stage.open("Toaster");
     EXPECT_FALSE(shows(MAN));
     effects();
