@@ -27,7 +27,7 @@ std::string pulledOut(int drawer)
 void DrawerChest::setup()
 {
     for (int drawer = 1; drawer <= DRAWERS; ++drawer)
-        setWidgetEvent(page()->childByTag<Widget>(drawer), [this, drawer] { tapDrawer(drawer); });
+        setupButton(page()->childByTag<Widget>(drawer));
     for (const auto& lock : locks()) {
         setItemEvent(lock.item, part(lock.spot));
         showIf(lock.spot, false);
@@ -47,6 +47,11 @@ void DrawerChest::loadLayer()
             showIf(lock.spot, true);
         });
     }
+}
+
+void DrawerChest::setupButton(Widget* button)
+{
+    setWidgetEvent(button, [this, drawer = button->getTag()] { tapDrawer(drawer); });
 }
 
 bool DrawerChest::canOpen() const

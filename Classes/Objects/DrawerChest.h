@@ -26,6 +26,8 @@ public:
     static constexpr int DRAWERS = 3;
 
     void loadLayer() override;
+    /// Binds the tap of a drawer's button, which is tagged with its drawer's number.
+    void setupButton(Widget* button);
     /// Whether every drawer is shut.
     bool canOpen() const;
     void closeAll();

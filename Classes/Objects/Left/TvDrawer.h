@@ -21,6 +21,9 @@ public:
         Page(part(MIDDLE_DRAWER_OUT)).showIf(VENDING_FRONT, hasVendingFront());
     }
 
+    /// Whether the chest may be left now: with a drawer out, only while no item is seen large. Nothing asks yet.
+    bool isClose() const { return canOpen() || !GameManager::getInstance()->isItemViewLayer(); }
+
     static constexpr std::array LOCKS{
         Lock{.drawer = 3,
              .create = createView<TvDrawerInputBottom>,

@@ -9,21 +9,15 @@ constexpr float SETTLE_SECONDS = 0.3f;
 
 } // namespace
 
-void LockPanel::setupLock(int buttonCount)
+void LockPanel::setupButton(Widget* button)
 {
-    for (int index = 0; index < buttonCount; ++index)
-        setupButton(part<Button>(std::to_string(index + 1)), index);
-    scheduleUpdate();
-}
-
-void LockPanel::setupButton(Button* button, int index)
-{
+    const int index = std::stoi(button->getName()) - 1;
     showState(*button, index);
     setWidgetEvent(button, [=, this] {
         if (isComplete(terms().completes))
             return;
         _elapsed = 0;
-        press(index);
+        press(*button, index);
         showState(*button, index);
         playEffect(Sound::VANITY_BTN);
     });

@@ -18,16 +18,22 @@ public:
     void update(float seconds) override;
     /// The success: records it, and leaves a second later.
     void close();
+    /// Shows the state of the button named with its number, from "1", and binds its tap.
+    void setupButton(Widget* button);
 
 protected:
-    void setupLock(int buttonCount);
+    /// Sets up the buttons "1" to the count, which a shape with titles finds as `Button`s.
+    template <class Kind = Widget>
+    void setupLock(int buttonCount)
+    {
+        for (int number = 1; number <= buttonCount; ++number)
+            setupButton(part<Kind>(std::to_string(number)));
+        scheduleUpdate();
+    }
 
     virtual const Terms& terms() const = 0;
     /// Buttons count from 0 here.
-    virtual void press(int index) = 0;
-    virtual void showState(Button& button, int index) const = 0;
+    virtual void press(Widget& button, int index) = 0;
+    virtual void showState(Widget& button, int index) const = 0;
     virtual bool showsAnswer() const = 0;
-
-private:
-    void setupButton(Button* button, int index);
 };

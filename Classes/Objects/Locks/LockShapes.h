@@ -29,9 +29,12 @@ public:
 
 private:
     void setup() override { this->setupLock(Self::DEFAULT_BAR_LIST.size()); }
-    void press(int index) override { Self::currentBarList[index] = Self::STATES.after(Self::currentBarList[index]); }
+    void press(Widget& /*button*/, int index) override
+    {
+        Self::currentBarList[index] = Self::STATES.after(Self::currentBarList[index]);
+    }
     bool showsAnswer() const override { return Self::currentBarList == Self::CORRECT_BAR_LIST; }
-    void showState(Button& button, int index) const override
+    void showState(Widget& button, int index) const override
     {
         button.setTag(Self::currentBarList[index]);
         for (int state = 1; state <= Self::STATES.last; ++state)
@@ -46,44 +49,42 @@ public:
     static void reset() { Self::currentPasswords = Self::DEFAULT_PASSWORDS; }
 
 private:
-    void setup() override { this->setupLock(Self::DEFAULT_PASSWORDS.size()); }
-    void press(int index) override
+    void setup() override { this->template setupLock<Button>(Self::DEFAULT_PASSWORDS.size()); }
+    void press(Widget& /*button*/, int index) override
     {
         Self::currentPasswords[index] = StateRange{0, 9}.after(Self::currentPasswords[index]);
     }
     bool showsAnswer() const override { return Self::currentPasswords == Self::CORRECT_PASSWORDS; }
-    void showState(Button& button, int index) const override
+    void showState(Widget& button, int index) const override
     {
         button.setTag(index + 1);
-        button.setTitleText(std::to_string(Self::currentPasswords[index]));
+        static_cast<Button&>(button).setTitleText(std::to_string(Self::currentPasswords[index]));
     }
 };
 
-/// Each button's title steps through its row of `Self::PATTERN`.
+/// Each button's title steps through its row of `Self::PATTERN`; its tag is the letter's place in that row.
 template <class Self>
 class LetterLock : public LockPanelOf<Self> {
 public:
     static void reset() { Self::currentPassword = Self::DEFAULT_PASSWORDS; }
 
-    static void setNextString(int index)
+    void setNextString(Button& button, int index)
     {
         const auto& letters = Self::PATTERN[index];
-        Self::currentPassword[index] = letters[(positionOf(index) + 1) % letters.size()];
+        button.setTag((button.getTag() + 1) % static_cast<int>(letters.size()));
+        button.setTitleText(std::string(letters[button.getTag()]));
+        Self::currentPassword[index] = letters[button.getTag()];
     }
 
 private:
-    static int positionOf(int index)
-    {
-        return std::ranges::find(Self::PATTERN[index], Self::currentPassword[index]) - Self::PATTERN[index].begin();
-    }
-
-    void setup() override { this->setupLock(Self::BUTTOM_NUM); }
-    void press(int index) override { setNextString(index); }
+    void setup() override { this->template setupLock<Button>(Self::BUTTOM_NUM); }
+    void press(Widget& button, int index) override { setNextString(static_cast<Button&>(button), index); }
     bool showsAnswer() const override { return Self::currentPassword == Self::CORRECT_PASSWORDS; }
-    void showState(Button& button, int index) const override
+    void showState(Widget& button, int index) const override
     {
-        button.setTag(positionOf(index));
-        button.setTitleText(std::string(Self::currentPassword[index]));
+        const auto& letters = Self::PATTERN[index];
+        button.setTag(std::ranges::find(letters, Self::currentPassword[index]) - letters.begin());
+        static_cast<Button&>(button).setTitleText(std::string(Self::currentPassword[index]));
     }
 };
 
@@ -91,12 +92,12 @@ private:
 template <class Self>
 class SequenceLock : public LockPanelOf<Self> {
     void setup() override { this->setupLock(Self::BUTTON_COUNT); }
-    void showState(Button& button, int index) const override { button.setTag(index + 1); }
+    void showState(Widget& button, int index) const override { button.setTag(index + 1); }
     bool showsAnswer() const override { return std::ranges::equal(_presses, Self::CORRECT_ARRAY); }
-    void press(int index) override
+    void press(Widget& button, int /*index*/) override
     {
         std::shift_left(_presses.begin(), _presses.end(), 1);
-        _presses.back() = index + 1;
+        _presses.back() = button.getTag();
     }
 
     std::vector<int> _presses = std::vector<int>(Self::CORRECT_ARRAY.size());

@@ -28,6 +28,9 @@ class ToasterDrawer final : public DrawerChestOf<ToasterDrawer> {
 public:
     static constexpr auto LAYER_NAME = "ToasterDrawer.csb";
 
+    /// Whether the chest may be left now: with every drawer shut and no item seen large. Nothing asks yet.
+    bool isClose() const { return canOpen() && !GameManager::getInstance()->isItemViewLayer(); }
+
     static constexpr std::array LOCKS{
         Lock{.drawer = 3,
              .create = createView<ToasterDrawerInputBottom2>,

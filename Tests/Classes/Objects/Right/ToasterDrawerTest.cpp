@@ -1,3 +1,6 @@
+#include "Classes/Objects/Left/TvDrawer.h"
+#include "Classes/Objects/Right/Toaster.h"
+#include "Classes/Scenes/GameScene.h"
 #include "Tests/Support/GameTest.h"
 
 namespace {
@@ -13,6 +16,29 @@ protected:
     {
         stage.tap(drawer);
         stage.settle();
+    }
+
+    /// Whether the chest may be left, asked with every drawer shut and with the top one out, each time without and
+    /// with an item seen large.
+    template <class Chest>
+    std::vector<bool> mayBeLeft(const std::string& topDrawer)
+    {
+        stage.open(classNameOf(typeid(Chest)));
+        const auto& chest = dynamic_cast<const Chest&>(*GameScene::current()->getObjectLayers().back());
+        std::vector<bool> answers;
+        const auto askWithAndWithoutTheKeyLarge = [&] {
+            answers.push_back(chest.isClose());
+            stage.tapSlot(ITEM_KEY);
+            stage.tapSlot(ITEM_KEY);
+            stage.settle();
+            answers.push_back(chest.isClose());
+            press("itemViewLayer/close");
+        };
+        askWithAndWithoutTheKeyLarge();
+        press(topDrawer);
+        EXPECT_TRUE(shows(classNameOf(typeid(Chest)) + ".csb/front/1"));
+        askWithAndWithoutTheKeyLarge();
+        return answers;
     }
 };
 
@@ -97,6 +123,15 @@ TEST_F(ToasterDrawerTest, AnOpenedDrawerShowsWhatIsStillInItForTheRound)
     pull(TOP);
     press("ToasterDrawer.csb/front/toast");
     EXPECT_EQ(topView(), "Toaster");
+}
+
+/// The two chests answer differently with a drawer out.
+TEST_F(ToasterDrawerTest, EachChestSaysWhetherItMayBeLeft)
+{
+    completed({TV_TOP_OPENED, CHEST_TOP_OPENED});
+    holding({ITEM_KEY});
+    EXPECT_THAT(mayBeLeft<TvDrawer>("TvDrawer.csb/front/top"), ElementsAre(true, true, true, false));
+    EXPECT_THAT(mayBeLeft<ToasterDrawer>("ToasterDrawer.csb/front/#1"), ElementsAre(true, false, false, false));
 }
 
 /// Each lock of the chest opens on the answer that its clue gives, and shows each press as the clue does.
