@@ -68,27 +68,31 @@ void VendingMachineInsert::action()
     constexpr float SPIN_START = 2.5f;
     blockInputFor(11);
     const Page window(part(Name::ACTION_));
-    for (int number = 1; number <= static_cast<int>(ROULETTE_ANSWER.size()); ++number) {
+    const int places = static_cast<int>(ROULETTE_ANSWER.size());
+    for (int number = 1; number <= places; ++number) {
         auto* place = window.part<Text>(std::to_string(number));
-        after(SPIN_START, [this, place, number] { spin(place, number, ROULETTE_ANSWER[number - 1]); });
+        // The last place flashes the first place's digit while it spins, and stops on its own.
+        const int flashed = ROULETTE_ANSWER[number == places ? 0 : number - 1];
+        after(SPIN_START, [=, this] { spin(place, number, flashed, ROULETTE_ANSWER[number - 1]); });
     }
     animate(Name::ACTION_, delay(0.5f), fadeIn(1), delay(8.5f), fadeOut(1));
 }
 
-/// Place n blinks through random digits for n seconds, touching its own digit every tenth step, and stops on it.
+/// Place n blinks through random digits for n seconds, flashing a digit every tenth step, and stops on its own.
 /// It flips an even number of times, so it ends shown.
-void VendingMachineInsert::spin(Text* place, int number, int digit)
+void VendingMachineInsert::spin(Text* place, int number, int flashed, int digit)
 {
     constexpr float STEP_SECONDS = 0.05f;
     constexpr int STEPS_A_SECOND = 20;
     constexpr int BEEPS = 10;
     for (int beep = 0; beep < BEEPS; ++beep)
         playEffectAfter(static_cast<float>(number - 1) + 0.1f * static_cast<float>(beep), Sound::PI);
-    for (int step = 0; step < STEPS_A_SECOND * number; ++step) {
-        after(STEP_SECONDS * static_cast<float>(step), [place, step, digit] {
+    const int steps = STEPS_A_SECOND * number;
+    for (int step = 0; step < steps; ++step) {
+        after(STEP_SECONDS * static_cast<float>(step), [place, step, steps, flashed, digit] {
             place->setVisible(!place->isVisible());
-            const auto shown = step % 10 == 9 ? static_cast<unsigned>(digit) : Engine::randomNumber() % 10;
-            place->setString(std::to_string(shown));
+            const auto shown = step % 10 == 9 ? static_cast<unsigned>(flashed) : Engine::randomNumber() % 10;
+            place->setString(std::to_string(step == steps - 1 ? static_cast<unsigned>(digit) : shown));
         });
     }
 }

@@ -30,7 +30,7 @@ public:
 
 private:
     void setup() override;
-    void spin(Text* place, int number, int digit);
+    void spin(Text* place, int number, int flashed, int digit);
 };
 
 /// The roulette's window, lit for good once the last coin is in.

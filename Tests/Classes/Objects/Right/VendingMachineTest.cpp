@@ -136,6 +136,32 @@ TEST_F(VendingMachineTest, TheThirdCoinSpinsTheRouletteOntoTheNumberOfTheTelevis
     EXPECT_EQ(roulette(), lockAnswer());
 }
 
+TEST_F(VendingMachineTest, TheLastPlaceFlashesTheFirstDigitWhileItSpinsAndStopsOnItsOwn)
+{
+    used({ITEM_BANK_COIN, ITEM_CANNON_COIN, ITEM_PET_BOTTLE, ITEM_ENERGY_DRINK});
+    completed({ESCAPED});
+    press("front/lever");
+    select(ITEM_COIN_2);
+    stage.tap("front/obj");
+
+    // Each step of a spin flips the place once; every tenth step shows a digit that is not drawn at random.
+    const auto& last = dynamic_cast<const Text&>(stage.node("action_/6"));
+    std::string flashed;
+    bool shown = last.isVisible();
+    int steps = 0;
+    for (int frame = 0; frame < 13 * 60; ++frame) {
+        stage.step();
+        if (last.isVisible() != shown) {
+            shown = !shown;
+            if (++steps % 10 == 0)
+                flashed += last.getString();
+        }
+    }
+    const auto answer = lockAnswer();
+    EXPECT_EQ(steps, 6 * 20);
+    EXPECT_EQ(flashed, std::string(11, answer.front()) + answer.back());
+}
+
 TEST_F(VendingMachineTest, ASecondCoinInTheSameVisitCannotPushTheBoughtDrinkOutOfReach)
 {
     completed({ESCAPED});
