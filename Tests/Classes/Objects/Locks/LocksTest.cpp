@@ -1,0 +1,231 @@
+#include "Tests/Support/GameTest.h"
+
+#include "Classes/Manager/ProgressManager.h"
+#include "Classes/Objects/Left/Corn.h"
+#include "Engine/Storage/Disk.h"
+
+#include <regex>
+#include <set>
+
+namespace {
+
+/// A lock's answer as the buttons to tap from its first state, one digit a tap.
+struct Answer {
+    const char* lock;
+    const char* taps;
+    ConditionType completes;
+    ItemType needs = ITEM_NONE;
+};
+
+const Answer ANSWERS[] = {
+    {"FireplaceBlackInput", "12255", FIREPLACE_UNLOCKED, ITEM_ENERGY_DRINK},
+    {"FireplaceBlackInput2", "122335", FIREPLACE_UNLOCKED_2},
+    {"DoorInput", "312213", DOOR_UNLOCKED},
+    {"ToasterDrawerInputTop", "222333", CHEST_TOP_UNLOCKED},
+    {"ToasterDrawerInputCenter", "112122", CHEST_CENTER_UNLOCKED, ITEM_BREAD},
+    {"ToasterDrawerInputBottom", "222333", CHEST_BOTTOM_UNLOCKED, ITEM_KEY},
+    {"ToasterDrawerInputCenter2", "112122", CHEST_CENTER_UNLOCKED_2},
+    {"ToasterDrawerInputBottom2", "2233", CHEST_BOTTOM_UNLOCKED_2},
+    {"LampInput", "34", LAMP_UNLOCKED, ITEM_RECORDER},
+    {"RefrigeratorDoorInput", "1256", FRIDGE_DOOR_UNLOCKED},
+    {"RefrigeratorTopInput", "31213", FRIDGE_TOP_UNLOCKED, ITEM_STAR},
+    {"RefrigeratorBottomInput", "2223", FRIDGE_BOTTOM_UNLOCKED, ITEM_RECORDER},
+    {"TvDrawerInputTop", "111222", TV_TOP_UNLOCKED},
+    {"TvDrawerInputCenter", "112222333333555555566666", TV_CENTER_UNLOCKED},
+    {"TvDrawerInputBottom", "112222344455556666", TV_BOTTOM_UNLOCKED},
+    {"TvDrawerInputCenter2", "1111333333334456666666", TV_CENTER_UNLOCKED_2, ITEM_COIN_2},
+};
+
+std::string front(const std::string& lock)
+{
+    return lock + ".csb/front/";
+}
+
+/// What the player sees of every button: its state, its title and which of its pictures show.
+std::string faces(const Stage& stage, const std::string& lock)
+{
+    std::string seen;
+    for (int number = 1; Node* button = stage.find(front(lock) + std::to_string(number)); ++number) {
+        seen += "[" + std::to_string(button->getTag());
+        if (const auto* titled = dynamic_cast<const Button*>(button))
+            seen += " " + titled->getTitleText();
+        for (const auto& picture : button->getChildren()) {
+            if (picture->isVisible() && !picture->getName().empty())
+                seen += " " + picture->getName();
+        }
+        seen += "]";
+    }
+    return seen;
+}
+
+class LockAnswer : public GameTest, public testing::WithParamInterface<Answer> {
+protected:
+    void tapTheAnswer()
+    {
+        for (const char button : std::string(GetParam().taps))
+            stage.tap(front(GetParam().lock) + button);
+    }
+};
+
+TEST_P(LockAnswer, TheBackButtonIsOffWhileTheAnswerStands)
+{
+    const Answer& answer = GetParam();
+    if (answer.needs != ITEM_NONE)
+        used({answer.needs});
+
+    // Once a tap has put the answer out of place again, the way back is open at once.
+    stage.open(answer.lock);
+    tapTheAnswer();
+    stage.tap(front(answer.lock) + "1");
+    stage.tap("footer/back");
+    EXPECT_THAT(stage.views(), Not(Contains(answer.lock)));
+    EXPECT_FALSE(isComplete(answer.completes));
+
+    stage.restart();
+    stage.open(answer.lock);
+    tapTheAnswer();
+    stage.tap("footer/back");
+    EXPECT_THAT(stage.views(), Contains(answer.lock));
+    stage.wait(0.4);
+    EXPECT_TRUE(isComplete(answer.completes));
+    stage.settle();
+    EXPECT_THAT(stage.views(), Not(Contains(answer.lock))) << "it leaves by itself";
+}
+
+TEST_P(LockAnswer, TapsOnItOnceSolvedChangeNothing)
+{
+    const Answer& answer = GetParam();
+    complete(answer.completes);
+    stage.open(answer.lock);
+    const auto before = faces(stage, answer.lock);
+    effects();
+    tapTheAnswer();
+    stage.wait(1.5);
+    EXPECT_EQ(faces(stage, answer.lock), before);
+    EXPECT_THAT(effects(), IsEmpty());
+    EXPECT_EQ(topView(), answer.lock);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LockAnswer, testing::ValuesIn(ANSWERS),
+                         [](const auto& test) { return std::string(test.param.lock); });
+
+/// The seven locks whose clue is behind an item: their answer counts only once that item has been used.
+class LockNeedingAnItem : public LockAnswer { };
+
+TEST_P(LockNeedingAnItem, StaysShutOnItsAnswerUntilTheItemIsUsed)
+{
+    const Answer& answer = GetParam();
+    stage.open(answer.lock);
+    effects();
+    tapTheAnswer();
+    stage.wait(1);
+    EXPECT_FALSE(isComplete(answer.completes));
+    EXPECT_THAT(effects(), Not(Contains("correct.mp3")));
+    EXPECT_THAT(stage.spots(), Contains(&dynamic_cast<Widget&>(stage.node("footer/back")))) << "the way back is open";
+
+    // The same answer, still standing, opens it as soon as the item has gone.
+    used({answer.needs});
+    stage.wait(0.4);
+    EXPECT_TRUE(isComplete(answer.completes));
+}
+
+std::vector<Answer> needingAnItem()
+{
+    std::vector<Answer> locks;
+    std::ranges::copy_if(ANSWERS, std::back_inserter(locks),
+                         [](const Answer& answer) { return answer.needs != ITEM_NONE; });
+    return locks;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LockNeedingAnItem, testing::ValuesIn(needingAnItem()),
+                         [](const auto& test) { return std::string(test.param.lock); });
+
+/// Every lock class in the code, found by the shape it is declared with, so that a new one cannot be missed.
+std::vector<std::string> everyLock()
+{
+    const std::string shapes = Engine::Disk::read(sourcePath("Classes/Objects/Locks/LockShapes.h")).value();
+    std::set<std::string> shapeNames;
+    const std::regex shape(R"(class (\w+) : public LockPanelOf<Self>)");
+    for (std::sregex_iterator it(shapes.begin(), shapes.end(), shape), end; it != end; ++it)
+        shapeNames.insert((*it)[1]);
+
+    std::vector<std::string> locks;
+    const std::regex declared(R"((?:struct|class) (\w+) final : (?:public )?(\w+)<\1>)");
+    for (const auto& file : std::filesystem::recursive_directory_iterator(sourcePath("Classes"))) {
+        if (file.path().extension() != ".h")
+            continue;
+        const std::string text = Engine::Disk::read(file.path()).value();
+        for (std::sregex_iterator it(text.begin(), text.end(), declared), end; it != end; ++it) {
+            if (shapeNames.contains((*it)[2]))
+                locks.push_back((*it)[1]);
+        }
+    }
+    return locks;
+}
+
+/// Opens each lock and taps each of its buttons once, so that every lock that keeps its state shows another one.
+class LockStatesTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        locks = everyLock();
+        ASSERT_EQ(locks.size(), std::size(ANSWERS)) << "each lock has its answer above";
+        for (const auto& lock : locks) {
+            stage.open(lock);
+            first[lock] = faces(stage, lock);
+            for (int number = 1; stage.find(front(lock) + std::to_string(number)); ++number)
+                stage.tap(front(lock) + std::to_string(number));
+            press("footer/back");
+            stage.open(lock);
+            if (faces(stage, lock) != first[lock])
+                keeping[lock] = faces(stage, lock);
+            press("footer/back");
+        }
+    }
+
+    std::vector<std::string> locks;
+    std::map<std::string, std::string> first;
+    /// Those that show their buttons as left, and how.
+    std::map<std::string, std::string> keeping;
+};
+
+TEST_F(LockStatesTest, ANewGamePutsEveryLockThatKeepsItsStateBack)
+{
+    EXPECT_EQ(keeping.size(), 12) << "the locks that show their buttons as they were left";
+    ProgressManager::getInstance()->resetAllData();
+    for (const auto& [lock, left] : keeping) {
+        stage.open(lock);
+        EXPECT_EQ(faces(stage, lock), first[lock]) << lock;
+        press("footer/back");
+    }
+}
+
+TEST_F(LockStatesTest, TheSecondRoundPutsBackOnlyItsOwnLocksAndLeavesThePlayHutsScrews)
+{
+    const std::set<std::string> secondRound{"FireplaceBlackInput2", "ToasterDrawerInputBottom2",
+                                            "TvDrawerInputCenter2"};
+    stage.open("Corn");
+    select(ITEM_DRIVER);
+    press("Corn.csb/front/1");
+    ASSERT_FALSE(shows("Corn.csb/front/1"));
+    press("footer/back");
+
+    ProgressManager::getInstance()->resetGingerBread();
+    int leftAlone = 0;
+    for (const auto& [lock, left] : keeping) {
+        stage.open(lock);
+        if (secondRound.contains(lock)) {
+            EXPECT_EQ(faces(stage, lock), first[lock]) << lock;
+        } else {
+            EXPECT_EQ(faces(stage, lock), left) << lock;
+            ++leftAlone;
+        }
+        press("footer/back");
+    }
+    EXPECT_EQ(leftAlone, 9);
+    stage.open("Corn");
+    EXPECT_FALSE(shows("Corn.csb/front/1"));
+    EXPECT_TRUE(shows("Corn.csb/front/2"));
+}
+
+} // namespace
