@@ -54,10 +54,15 @@ void FireplaceBlack::setup()
 
 void FireplaceBlack::loadLayer()
 {
-    if (isSecondRound())
-        openOnce(FIREPLACE_UNLOCKED_2, FIREPLACE_OPENED_2, 1, [this] { open(); });
-    else
-        openOnce(FIREPLACE_UNLOCKED, FIREPLACE_OPENED, 1, [this] { open(); });
+    // Either lock found solved and not yet followed by its opening opens the door. The round alone says which opening
+    // that records, so a first-round lock left so by a stop just after it was solved opens the door in the second
+    // round as well, on each visit, since its own opening is then never recorded.
+    const bool unopened = (isComplete(FIREPLACE_UNLOCKED) && !isComplete(FIREPLACE_OPENED))
+        || (isComplete(FIREPLACE_UNLOCKED_2) && !isComplete(FIREPLACE_OPENED_2));
+    if (unopened) {
+        complete(isSecondRound() ? FIREPLACE_OPENED_2 : FIREPLACE_OPENED);
+        after(1, [this] { open(); });
+    }
 
     showThroughWindow();
     // The snowman is a spot, and both he and the carrot fade as the fire is lit.

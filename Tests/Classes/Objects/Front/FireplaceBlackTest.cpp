@@ -66,4 +66,46 @@ TEST_F(SofaTest, TheCushionLiftsOnlyInTheSecondRound)
     EXPECT_THAT(stage.bar(), Contains(ITEM_CORK_SCREW));
 }
 
+struct UnopenedLock {
+    std::string name;
+    std::vector<ConditionType> done;
+    ConditionType recorded;
+    std::optional<ConditionType> untouched = {};
+};
+
+void PrintTo(const UnopenedLock& lock, std::ostream* out)
+{
+    *out << lock.name;
+}
+
+class FireplaceBlackDoor : public GameTest, public testing::WithParamInterface<UnopenedLock> { };
+
+// A lock found solved and not yet followed by its opening opens the door a second later; which opening that records
+// follows the round, not the lock.
+TEST_P(FireplaceBlackDoor, OpensByItselfForALockSolvedAndNotYetOpened)
+{
+    const UnopenedLock& lock = GetParam();
+    for (const auto condition : lock.done)
+        complete(condition);
+    stage.open("FireplaceBlack");
+    stage.wait(0.9);
+    EXPECT_FALSE(shows(DOOR));
+    EXPECT_TRUE(isComplete(lock.recorded));
+    stage.wait(0.2);
+    EXPECT_TRUE(shows(DOOR));
+    if (lock.untouched) {
+        EXPECT_FALSE(isComplete(*lock.untouched));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FireplaceBlackDoor,
+    testing::Values(UnopenedLock{"FirstLockFirstRound", {FIREPLACE_UNLOCKED}, FIREPLACE_OPENED, FIREPLACE_OPENED_2},
+                    UnopenedLock{
+                        "FirstLockSecondRound", {ESCAPED, FIREPLACE_UNLOCKED}, FIREPLACE_OPENED_2, FIREPLACE_OPENED},
+                    UnopenedLock{"SecondLockSecondRound",
+                                 {ESCAPED, FIREPLACE_UNLOCKED, FIREPLACE_OPENED, FIREPLACE_UNLOCKED_2},
+                                 FIREPLACE_OPENED_2}),
+    [](const auto& test) { return test.param.name; });
+
 } // namespace
