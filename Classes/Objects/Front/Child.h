@@ -12,6 +12,7 @@ public:
 private:
     void setup() override
     {
+        scheduleUpdate();
         onTap([this] {
             if (!isSelected(ITEM_CANDY))
                 return;
