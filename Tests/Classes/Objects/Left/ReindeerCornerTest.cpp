@@ -1,0 +1,110 @@
+#include "Classes/Manager/SoundManager.h"
+#include "Engine/Widgets/Widget.h"
+#include "Tests/Support/GameTest.h"
+
+namespace {
+
+using ReindeerTest = GameTest;
+
+constexpr auto HUT_DEER = "ReindeerView.csb/front/deer";
+
+class ReindeerCornerTest : public GameTest {
+protected:
+    bool takesTaps(const std::string& path) const
+    {
+        return dynamic_cast<const Widget&>(stage.node(path)).isTouchEnabled();
+    }
+};
+
+using CornTest = ReindeerCornerTest;
+
+// The hut's gate holds by two screws that only the driver takes out, one at a time and across visits; the second
+// brings the gate down, uses the driver up and leads back to the hut, which now lets the player reach the reindeer.
+TEST_F(CornTest, TheDriverTakesTheScrewsOutOneAtATimeAndTheSecondLetsTheGateDown)
+{
+    stage.open("ReindeerView");
+    EXPECT_FALSE(takesTaps(HUT_DEER));
+    EXPECT_FALSE(shows("ReindeerView.csb/front/break"));
+    press("front/corn");
+
+    select(ITEM_HAMMER);
+    effects();
+    press("Corn.csb/front/1");
+    EXPECT_TRUE(shows("Corn.csb/front/1"));
+    EXPECT_THAT(effects(), Not(Contains(Sound::SCWREW)));
+
+    select(ITEM_DRIVER);
+    press("Corn.csb/front/1");
+    EXPECT_THAT(effects(), Contains(Sound::SCWREW));
+    press("footer/back");
+    EXPECT_FALSE(shows("ReindeerView.csb/front/1"));
+    EXPECT_TRUE(shows("ReindeerView.csb/front/2"));
+
+    press("front/corn");
+    EXPECT_FALSE(takesTaps("Corn.csb/front/1")) << "the screw that is out stays out";
+    ASSERT_TRUE(isSelected(ITEM_DRIVER)) << "the driver stays in the bar between the screws";
+    press("Corn.csb/front/2");
+    stage.wait(1.1);
+    EXPECT_EQ(topView(), "ReindeerView");
+    EXPECT_TRUE(isUsed(ITEM_DRIVER));
+    EXPECT_THAT(stage.bar(), Not(Contains(ITEM_DRIVER)));
+    EXPECT_THAT(effects(), Contains(Sound::GREATE));
+    EXPECT_FALSE(shows("ReindeerView.csb/front/2"));
+    EXPECT_TRUE(shows("ReindeerView.csb/front/break"));
+    EXPECT_TRUE(takesTaps(HUT_DEER));
+
+    press("footer/back");
+    press("footer/left");
+    EXPECT_TRUE(shows("HomeLayer.csb/left/corn"));
+    EXPECT_FALSE(shows("HomeLayer.csb/left/1") || shows("HomeLayer.csb/left/2"));
+}
+
+// In the second round the reindeer has run off. The cork gun, once loaded, shoots the target down, but the reindeer
+// comes back, with a gingerbread man on it, only after the player has looked at another wall.
+TEST_F(ReindeerTest, TheLoadedGunClearsTheTargetAndTheReindeerComesBackWhileThePlayerLooksAway)
+{
+    completed({ESCAPED});
+    used({ITEM_DRIVER});
+    holding({ITEM_STAR});
+    stage.enterRoom();
+    press("footer/left");
+    press("HomeLayer.csb/left/left");
+    ASSERT_EQ(topView(), "Reindeer");
+    EXPECT_TRUE(shows("Reindeer.csb/front/obj"));
+    EXPECT_FALSE(shows("Reindeer.csb/front/deer"));
+
+    select(ITEM_GUN);
+    press("Reindeer.csb/front");
+    EXPECT_FALSE(isUsed(ITEM_GUN)) << "the gun is not loaded";
+    used({ITEM_CORK});
+    select(ITEM_GUN);
+    effects();
+    stage.tap("Reindeer.csb/front");
+    stage.wait(3.1);
+    EXPECT_TRUE(isUsed(ITEM_GUN));
+    EXPECT_THAT(effects(), ElementsAre(Sound::CRACKER, Sound::GREATE));
+    EXPECT_FALSE(shows("Reindeer.csb/front/obj"));
+
+    // Not while the left wall is in sight.
+    press("footer/back");
+    EXPECT_FALSE(isComplete(REINDEER_RETURNED));
+    press("HomeLayer.csb/left/left");
+    EXPECT_TRUE(shows("Reindeer.csb/front/obj")) << "a new view shows the target until the reindeer is back";
+    press("footer/back");
+    press("footer/right");
+    EXPECT_FALSE(isComplete(REINDEER_RETURNED));
+    press("footer/left");
+    EXPECT_TRUE(isComplete(REINDEER_RETURNED));
+    EXPECT_TRUE(shows("HomeLayer.csb/left/deer") && shows("HomeLayer.csb/left/bonus"));
+    EXPECT_FALSE(shows("HomeLayer.csb/left/board"));
+
+    press("HomeLayer.csb/left/left");
+    EXPECT_TRUE(shows("Reindeer.csb/front/deer"));
+    EXPECT_FALSE(shows("Reindeer.csb/front/obj"));
+    press("Reindeer.csb/front/bonus");
+    EXPECT_TRUE(isGot(GINGER_ON_REINDEER));
+    press("footer/back");
+    EXPECT_FALSE(shows("HomeLayer.csb/left/bonus"));
+}
+
+} // namespace
