@@ -7,7 +7,10 @@ class Child final : public StandardView<Child> {
 public:
     static constexpr auto LAYER_NAME = "Child.csb";
 
-    void loadLayer() override { opaqueIf(Name::CANDY, isGot(ITEM_CHILDS_MATCH_STICK)); }
+    /// The candy in the child's hand, once he has given his match stick for it; here or beside the red snowman.
+    static void showCandy(const Page& picture) { picture.opaqueIf(Name::CANDY, isGot(ITEM_CHILDS_MATCH_STICK)); }
+
+    void loadLayer() override { showCandy(*this); }
 
 private:
     void setup() override

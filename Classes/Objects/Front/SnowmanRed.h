@@ -8,7 +8,7 @@ class SnowmanRed final : public StandardView<SnowmanRed, Snowman> {
 public:
     static constexpr auto LAYER_NAME = "SnowmanRed.csb";
 
-    void loadLayer() override { opaqueIf(Name::CANDY, isGot(ITEM_CHILDS_MATCH_STICK)); }
+    void loadLayer() override { Child::showCandy(*this); }
 
 private:
     void setup() override

@@ -11,7 +11,7 @@ public:
     void loadLayer() override
     {
         showIf(Name::DEER, isReindeerHome());
-        showIf(Name::STAR, !isGot(ITEM_STAR));
+        showIf(Name::STAR, isStarOnTheReindeer());
     }
 
 private:

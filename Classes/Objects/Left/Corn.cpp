@@ -1,5 +1,7 @@
 #include "Classes/Objects/Left/Corn.h"
 
+#include "Classes/Objects/Left/LeftWallState.h"
+
 #include <algorithm>
 
 using namespace Actions;
@@ -52,8 +54,8 @@ void Corn::setupScrew(Widget* screw)
 
 void Corn::loadLayer()
 {
-    showIf(Name::GIRL, isUsed(ITEM_RECORDER));
-    showIf(Name::STAR, !isGot(ITEM_STAR));
+    showIf(Name::GIRL, isSleepwalkerAtTheHut());
+    showIf(Name::STAR, isStarOnTheReindeer());
     opaqueIf(LOWERED_GATE, isUsed(ITEM_DRIVER));
 }
 

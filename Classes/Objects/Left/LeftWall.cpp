@@ -25,9 +25,9 @@ void HomeLayer::loadLeftWall(Page wall)
 {
     Corn::showScrews(wall);
     wall.showIf(Name::CORN, isUsed(ITEM_DRIVER));
-    wall.showIf(Name::GIRL, isUsed(ITEM_RECORDER));
+    wall.showIf(Name::GIRL, isSleepwalkerAtTheHut());
     Reindeer::showReindeer(wall);
-    wall.showIf("prize", !isGot(ITEM_STAR));
+    wall.showIf("prize", isStarOnTheReindeer());
     wall.showIf(Name::ESCAPE, isSecondRound());
     wall.showIf(Name::BOARD, isSecondRound() && !isUsed(ITEM_GUN));
     wall.showIf(TvDrawer::VENDING_FRONT, TvDrawer::hasVendingFront());

@@ -16,6 +16,18 @@ inline bool isReindeerAway()
     return isUsed(ITEM_GUN) && !isReindeerHome();
 }
 
+/// The star hangs in the reindeer's antlers until it is taken.
+inline bool isStarOnTheReindeer()
+{
+    return !isGot(ITEM_STAR);
+}
+
+/// The recorder sends the girl sleepwalking to the hut's gate, where she stays.
+inline bool isSleepwalkerAtTheHut()
+{
+    return isUsed(ITEM_RECORDER);
+}
+
 /// The reindeer comes back with a gingerbread man on its back.
 inline bool isGingerOnReindeer()
 {

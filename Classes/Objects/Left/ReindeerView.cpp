@@ -40,6 +40,6 @@ void ReindeerView::loadLayer()
     Reindeer::showReindeer(*this, {Name::DEER});
     part(Name::DEER)->setTouchEnabled(gateDown);
     showIf(Name::OBJ, isSecondRound() && !isUsed(ITEM_GUN));
-    showIf(Name::STAR, !isGot(ITEM_STAR));
-    showIf(Name::GIRL, isUsed(ITEM_RECORDER));
+    showIf(Name::STAR, isStarOnTheReindeer());
+    showIf(Name::GIRL, isSleepwalkerAtTheHut());
 }

@@ -19,6 +19,6 @@ void HomeLayer::loadRightWall(Page wall)
     wall.showIf(Name::DOLL, isNutcrackerAtTheDoor());
     wall.showIf(Name::FOOT, hasNutcrackerHisFoot());
     wall.showIf(Name::BONUS, isHiding(GINGER_AT_SNOWMAN));
-    wall.showIf(Name::BREAD, isUsed(ITEM_BREAD) && !isSecondRound());
+    wall.showIf(Name::BREAD, isToastInTheToaster());
     wall.showIf(Toaster::PEEKING, isHiding(GINGER_IN_TOASTER));
 }

@@ -29,6 +29,12 @@ inline bool isAnyDrinkWaiting()
     return std::ranges::any_of(VENDING_DRINKS, isDrinkWaiting);
 }
 
+/// The bread, once in the toaster, shows there as two slices; the second round's toaster is empty.
+inline bool isToastInTheToaster()
+{
+    return isUsed(ITEM_BREAD) && !isSecondRound();
+}
+
 /// The nutcracker stands in front of the door until he has his foot and the room has turned away from him.
 inline bool isNutcrackerAtTheDoor()
 {

@@ -10,11 +10,6 @@ constexpr float HOP_SECONDS = 1.2f;
 constexpr float POP_HEIGHT = 150;
 constexpr float THROW_HEIGHT = 100;
 
-bool hasToast()
-{
-    return isUsed(ITEM_BREAD) && !isSecondRound();
-}
-
 /// Up quickly, a moment at the top, and down.
 Action hop(float delay, float height)
 {
@@ -34,8 +29,8 @@ void Toaster::setup()
 
 void Toaster::loadLayer()
 {
-    opaqueIf(Name::LEFT, hasToast());
-    opaqueIf(Name::RIGHT, hasToast());
+    opaqueIf(Name::LEFT, isToastInTheToaster());
+    opaqueIf(Name::RIGHT, isToastInTheToaster());
 }
 
 void Toaster::tapLever()

@@ -2,6 +2,7 @@
 
 #include "Classes/Objects/DrawerChest.h"
 #include "Classes/Objects/Locks/Locks.h"
+#include "Classes/Objects/Right/RightWallState.h"
 
 /// The toaster on the chest. Once it has bread, its lever pops the slices in the order of the middle drawer's lock;
 /// in the second round it throws up a gingerbread man instead, who can be caught only in the air.
@@ -83,7 +84,7 @@ public:
 
     void loadLayer() override
     {
-        opaqueIf(Name::BREAD, isUsed(ITEM_BREAD) && !isSecondRound());
+        opaqueIf(Name::BREAD, isToastInTheToaster());
         showIf(Toaster::PEEKING, isHiding(GINGER_IN_TOASTER));
     }
 
