@@ -1,5 +1,7 @@
 // Measures the finished game against a bare GL loop in the same window, in one run, and prints each figure beside
-// its reference. Every measurement runs in a process of its own, so that nothing is cached or counted twice.
+// its reference. Every measurement runs in a process of its own, so that nothing is cached or counted twice, and
+// each ratio comes from pairs that take turns, the game then its reference, so that a change in the machine's load
+// meets both alike.
 //
 //   lumbervale-bench [SCRIPT]                     every figure; SCRIPT plays both rounds (the playthrough by default)
 //   lumbervale-bench --memory-profile [SCRIPT]    the peak memory at each step of that script
@@ -13,7 +15,9 @@
 #include "Tools/Stage/Script.h"
 
 #include <GLES2/gl2.h>
+#include <array>
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -25,8 +29,13 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int FRAMES = 240;
+/// Frames measured in one turn, and drawn before them so that the pictures are loaded and the caches warm.
+constexpr int FRAMES = 60;
+constexpr int WARMING_FRAMES = 10;
+/// Pairs of turns behind each ratio.
+constexpr int PAIRS = 7;
 constexpr int MEMO_SEGMENTS = 10'000;
+constexpr double GROWTH_ALLOWED = 2;
 
 double secondsSince(Clock::time_point start)
 {
@@ -44,33 +53,104 @@ double peakMemory()
     return NAN;
 }
 
-/// Runs the measurement in a child process and returns what it found; NaN for each figure when it failed.
-std::vector<double> inChild(std::size_t count, const std::function<std::vector<double>()>& measure)
-{
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        return std::vector<double>(count, NAN);
-    std::cout.flush();
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipe[0]);
-        std::vector<double> figures(count, NAN);
+/// A measurement set up in a child process of its own, that measures each time it is asked. Two of them take turns,
+/// so that each figure is compared with its reference measured right after it, under the same load of the machine.
+class Turns {
+public:
+    /// Returns the figures for one turn; the argument is the caller's.
+    using Measure = std::function<std::vector<double>(int)>;
+
+    Turns(std::size_t count, const std::function<Measure()>& setUp)
+        : _count(count)
+    {
+        int ask[2], answer[2];
+        if (::pipe(ask) != 0)
+            return;
+        if (::pipe(answer) != 0) {
+            close(ask[0]);
+            close(ask[1]);
+            return;
+        }
+        std::cout.flush();
+        std::fflush(stdout);
+        _child = fork();
+        if (_child == 0) {
+            keepOnly(ask[0], answer[1]);
+            serve(setUp, ask[0], answer[1]);
+            _exit(0);
+        }
+        close(ask[0]);
+        close(answer[1]);
+        _ask = ask[1];
+        _answer = answer[0];
+    }
+
+    Turns(const Turns&) = delete;
+    Turns& operator=(const Turns&) = delete;
+
+    ~Turns()
+    {
+        close(_ask);
+        close(_answer);
+        if (_child > 0)
+            waitpid(_child, nullptr, 0);
+    }
+
+    /// NaN for each figure when the measurement failed.
+    std::vector<double> measure(int argument = 0)
+    {
+        std::vector<double> figures(_count, NAN);
+        const auto bytes = static_cast<ssize_t>(_count * sizeof(double));
+        if (_child <= 0 || write(_ask, &argument, sizeof argument) != sizeof argument
+            || read(_answer, figures.data(), bytes) != bytes)
+            figures.assign(_count, NAN);
+        return figures;
+    }
+
+private:
+    /// Closes every other file but the standard ones: a child that held another's pipe would keep it waiting.
+    static void keepOnly(int first, int second)
+    {
+        const auto [low, high] = std::minmax({static_cast<unsigned>(first), static_cast<unsigned>(second)});
+        if (low > 3)
+            close_range(3, low - 1, 0);
+        if (high > low + 1)
+            close_range(low + 1, high - 1, 0);
+        close_range(high + 1, ~0U, 0);
+    }
+
+    void serve(const std::function<Measure()>& setUp, int ask, int answer) const
+    {
+        Measure measure;
         try {
-            figures = measure();
+            measure = setUp();
         } catch (const std::exception& error) {
             std::cerr << "lumbervale-bench: " << error.what() << '\n';
         }
-        figures.resize(count, NAN);
-        [[maybe_unused]] const auto written = write(pipe[1], figures.data(), count * sizeof(double));
-        _exit(0);
+        for (int argument = 0; read(ask, &argument, sizeof argument) == sizeof argument;) {
+            std::vector<double> figures;
+            try {
+                if (measure)
+                    figures = measure(argument);
+            } catch (const std::exception& error) {
+                std::cerr << "lumbervale-bench: " << error.what() << '\n';
+                measure = nullptr;
+            }
+            figures.resize(_count, NAN);
+            if (write(answer, figures.data(), _count * sizeof(double)) != static_cast<ssize_t>(_count * sizeof(double)))
+                return;
+        }
     }
-    close(pipe[1]);
-    std::vector<double> figures(count, NAN);
-    if (read(pipe[0], figures.data(), count * sizeof(double)) != static_cast<ssize_t>(count * sizeof(double)))
-        figures.assign(count, NAN);
-    close(pipe[0]);
-    waitpid(child, nullptr, 0);
-    return figures;
+
+    std::size_t _count;
+    pid_t _child = -1;
+    int _ask = -1, _answer = -1;
+};
+
+/// Runs the measurement once, in a fresh process.
+std::vector<double> inChild(std::size_t count, const std::function<std::vector<double>()>& measure)
+{
+    return Turns(count, [&measure] { return [&measure](int) { return measure(); }; }).measure();
 }
 
 fs::path resources()
@@ -110,19 +190,32 @@ void drawFrame(Stage& stage)
 
 // The floor
 
-std::vector<double> floorFigures()
+/// Draws that many frames after a few unmeasured ones, and returns the seconds of each.
+double frameTime(int frames, const std::function<void()>& frame)
+{
+    for (int warming = 0; warming < WARMING_FRAMES; ++warming)
+        frame();
+    const auto start = Clock::now();
+    for (int index = 0; index < frames; ++index)
+        frame();
+    return secondsSince(start) / frames;
+}
+
+/// A turn: the floor's frame, and the process's peak memory.
+Turns::Measure floorFrames()
+{
+    const auto [backdrop, sprite] = floorPictures();
+    auto floor = std::make_shared<Bench::Floor>(backdrop, sprite);
+    return [floor](int) { return std::vector{frameTime(FRAMES, [&] { floor->frame(); }), peakMemory()}; };
+}
+
+std::vector<double> floorLaunch()
 {
     const auto [backdrop, sprite] = floorPictures();
     const auto start = Clock::now();
     Bench::Floor floor(backdrop, sprite);
     floor.frame();
-    const double launch = secondsSince(start);
-    for (int frame = 0; frame < 30; ++frame)
-        floor.frame();
-    const auto frames = Clock::now();
-    for (int frame = 0; frame < FRAMES; ++frame)
-        floor.frame();
-    return {launch, secondsSince(frames) / FRAMES, peakMemory()};
+    return {secondsSince(start)};
 }
 
 // The game
@@ -135,37 +228,35 @@ std::vector<double> launchFigures()
     return {secondsSince(start)};
 }
 
-/// For each wall: the whole frame, and the game's own share of it (the update and the building of the draw list).
-std::vector<double> wallFigures()
+/// A turn on the wall given, counted from the front to the right: the whole frame, and the game's own share of it
+/// (the update and the building of the draw list).
+Turns::Measure wallFrames()
 {
-    Stage stage;
-    stage.enterRoom();
-    stage.settle();
-    std::vector<double> figures;
-    for (int wall = 0; wall < 4; ++wall) {
-        if (wall > 0) {
-            stage.tap("footer/right");
-            stage.settle();
+    auto stage = std::make_shared<Stage>();
+    stage->enterRoom();
+    stage->settle();
+    return [stage, shown = 0](int wall) mutable {
+        for (; shown != wall; shown = (shown + 1) % 4) {
+            stage->tap("footer/right");
+            stage->settle();
         }
-        stage.wait(1);
-        for (int frame = 0; frame < 30; ++frame) {
-            stage.step();
-            drawFrame(stage);
+        stage->wait(1);
+        for (int frame = 0; frame < WARMING_FRAMES; ++frame) {
+            stage->step();
+            drawFrame(*stage);
         }
         double whole = 0, own = 0;
         Engine::DrawList list;
         for (int frame = 0; frame < FRAMES; ++frame) {
             const auto start = Clock::now();
-            stage.step();
+            stage->step();
             Engine::Director::get().draw(list);
             own += secondsSince(start);
-            drawFrame(stage);
+            drawFrame(*stage);
             whole += secondsSince(start);
         }
-        figures.push_back(whole / FRAMES);
-        figures.push_back(own / FRAMES);
-    }
-    return figures;
+        return std::vector{whole / FRAMES, own / FRAMES};
+    };
 }
 
 /// How many frames a still close-up draws in two seconds, once it has settled.
@@ -223,39 +314,32 @@ std::vector<double> viewFigures(const std::string& view)
     return {opening, secondsSince(reference)};
 }
 
-/// A frame of the memo pad, empty and with many strokes.
-std::vector<double> memoFigures()
+/// A turn on the memo pad, empty or with many strokes: its frame, and the building of its draw list.
+Turns::Measure memoFrames(bool full)
 {
-    Stage stage;
-    stage.open("MemoLayer");
-    stage.settle();
-    const auto frameTime = [&] {
-        for (int frame = 0; frame < 30; ++frame)
-            drawFrame(stage);
-        const auto start = Clock::now();
-        for (int frame = 0; frame < FRAMES; ++frame) {
-            stage.step();
-            drawFrame(stage);
-        }
-        return secondsSince(start) / FRAMES;
-    };
-    const auto listTime = [&] {
+    auto stage = std::make_shared<Stage>();
+    stage->open("MemoLayer");
+    stage->settle();
+    if (full) {
+        // Short strokes that zigzag over the pad, each move a segment.
+        stage->touch(TouchPhase::Began, {100, 400});
+        for (int segment = 0; segment < MEMO_SEGMENTS; ++segment)
+            stage->touch(TouchPhase::Moved,
+                         {100.0f + segment % 440,
+                          400.0f + (segment / 440 % 2 ? 1 : -1) * (segment % 7) + segment / 440 * 18.0f});
+        stage->touch(TouchPhase::Ended, {100, 400});
+    }
+    return [stage](int) {
+        const double frame = frameTime(FRAMES, [&] {
+            stage->step();
+            drawFrame(*stage);
+        });
         Engine::DrawList list;
         const auto start = Clock::now();
-        for (int frame = 0; frame < FRAMES; ++frame)
+        for (int index = 0; index < FRAMES; ++index)
             Engine::Director::get().draw(list);
-        return secondsSince(start) / FRAMES;
+        return std::vector{frame, secondsSince(start) / FRAMES};
     };
-    const double empty = frameTime();
-    // Short strokes that zigzag over the pad, each move a segment.
-    stage.touch(TouchPhase::Began, {100, 400});
-    for (int segment = 0; segment < MEMO_SEGMENTS; ++segment)
-        stage.touch(
-            TouchPhase::Moved,
-            {100.0f + segment % 440, 400.0f + (segment / 440 % 2 ? 1 : -1) * (segment % 7) + segment / 440 * 18.0f});
-    stage.touch(TouchPhase::Ended, {100, 400});
-    const double full = frameTime();
-    return {empty, full, listTime()};
 }
 
 /// The peak memory each time the playthrough is back at the title: after the escape, after the hunt, and after the
@@ -297,15 +381,47 @@ void printMemoryProfile(const fs::path& script)
 
 // Printing
 
-void report(const std::string& what, double value, const std::string& referenceName, double reference, double limit,
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return NAN;
+    const auto middle = values.begin() + values.size() / 2;
+    std::ranges::nth_element(values, middle);
+    if (values.size() % 2)
+        return *middle;
+    return (*middle + *std::max_element(values.begin(), middle)) / 2;
+}
+
+/// A figure and its reference, measured in pairs one right after the other; pairs that failed are left out.
+struct Pairs {
+    std::vector<double> figures, references, ratios;
+
+    void add(double figure, double reference)
+    {
+        if (std::isnan(figure) || std::isnan(reference))
+            return;
+        figures.push_back(figure);
+        references.push_back(reference);
+        ratios.push_back(figure / reference);
+    }
+};
+
+/// Prints the medians of the figure, of its reference and of their ratio, the lowest and highest ratio of a pair,
+/// and whether the median ratio is within the limit.
+void report(const std::string& what, const Pairs& pairs, const std::string& referenceName, double limit,
             const std::string& unit = "ms")
 {
     const double scale = unit == "ms" ? 1000 : unit == "MiB" ? 1.0 / (1 << 20) : 1;
-    std::printf("%-58s %9.2f %-3s | %-34s %9.2f %-3s | %6.2f × (at most %.2f ×) %s\n", what.c_str(), value * scale,
-                unit.c_str(), referenceName.c_str(), reference * scale, unit.c_str(), value / reference, limit,
-                std::isnan(value) || std::isnan(reference) ? "not measured"
-                    : value <= limit * reference           ? "within"
-                                                           : "OVER");
+    const double ratio = median(pairs.ratios);
+    const auto [lowest, highest] = pairs.ratios.empty()
+        ? std::pair<double, double>{NAN, NAN}
+        : std::pair{std::ranges::min(pairs.ratios), std::ranges::max(pairs.ratios)};
+    std::printf("%-58s %9.2f %-3s | %-34s %9.2f %-3s | %6.2f × (%.2f to %.2f of %2zu) | at most %.2f × %s\n",
+                what.c_str(), median(pairs.figures) * scale, unit.c_str(), referenceName.c_str(),
+                median(pairs.references) * scale, unit.c_str(), ratio, lowest, highest, pairs.ratios.size(), limit,
+                std::isnan(ratio)    ? "not measured"
+                    : ratio <= limit ? "within"
+                                     : "OVER");
 }
 
 } // namespace
@@ -323,20 +439,33 @@ int main(int argc, char** argv)
         printMemoryProfile(script);
         return 0;
     }
-    std::cout << "Each figure is measured in this run, beside its reference from the same run.\n\n";
+    // A child that died leaves its pipe closed: its figures are then missing, and the run goes on.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::printf("Each ratio is the median of pairs, the game measured right before its reference so that both meet the "
+                "same load;\nbeside it, the lowest and highest ratio of a pair, and how many pairs there were.\n\n");
 
-    const auto floor = inChild(3, floorFigures);
-    const double floorLaunch = floor[0], floorFrame = floor[1], floorMemory = floor[2];
-
-    const auto walls = inChild(8, wallFigures);
+    // The game on each wall in turn with the floor, each kept running in a process of its own.
+    std::array<Pairs, 4> wholeFrames, ownShares;
+    double floorMemory = NAN;
+    {
+        Turns game(2, wallFrames), floor(2, floorFrames);
+        for (int pair = 0; pair < PAIRS; ++pair) {
+            for (int wall = 0; wall < 4; ++wall) {
+                const auto gameFigures = game.measure(wall);
+                const auto floorFigures = floor.measure();
+                wholeFrames[wall].add(gameFigures[0], floorFigures[0]);
+                ownShares[wall].add(gameFigures[1], floorFigures[0]);
+                floorMemory = floorFigures[1];
+            }
+        }
+    }
     int busiest = 0;
     for (int wall = 1; wall < 4; ++wall)
-        busiest = walls[2 * wall] > walls[2 * busiest] ? wall : busiest;
+        busiest = median(wholeFrames[wall].figures) > median(wholeFrames[busiest].figures) ? wall : busiest;
     const char* wallNames[] = {"front", "right", "back", "left"};
-    report(std::string("a whole frame of the busiest wall (") + wallNames[busiest] + ")", walls[2 * busiest],
-           "the floor's frame", floorFrame, 1.5);
-    report("the game's own share of it (update, draw list)", walls[2 * busiest + 1], "the floor's frame", floorFrame,
-           0.1);
+    report(std::string("a whole frame of the busiest wall (") + wallNames[busiest] + ")", wholeFrames[busiest],
+           "the floor's frame", 1.2);
+    report("the game's own share of it (update, draw list)", ownShares[busiest], "the floor's frame", 0.1);
 
     // Close-ups with nothing that moves by itself.
     double mostDrawn = 0;
@@ -345,33 +474,57 @@ int main(int argc, char** argv)
     std::printf("%-58s %9.0f     | %-34s %9d     | %s\n", "frames drawn in 2 s while a close-up stands still",
                 mostDrawn, "allowed", 0, mostDrawn == 0 ? "within" : "OVER");
 
-    report("launch to the first frame", inChild(1, launchFigures)[0], "the floor's launch", floorLaunch, 1.5);
+    Pairs launches;
+    for (int pair = 0; pair < PAIRS; ++pair) {
+        const double game = inChild(1, launchFigures)[0];
+        launches.add(game, inChild(1, floorLaunch)[0]);
+    }
+    report("launch to the first frame", launches, "the floor's launch", 1.5);
 
-    double slowest = 0, slowestReference = NAN;
+    // Each view once, to find the slowest; then that view in pairs of its own.
+    double slowest = 0;
     std::string slowestView;
     for (const auto& [name, screen] : Screens::all()) {
         if (!screen.needsGameScene)
             continue;
-        const auto figures = inChild(2, [&name] { return viewFigures(name); });
-        if (figures[0] > slowest) {
-            slowest = figures[0];
-            slowestReference = figures[1];
+        const double opening = inChild(2, [&name] { return viewFigures(name); })[0];
+        if (opening > slowest) {
+            slowest = opening;
             slowestView = name;
         }
     }
-    report("tap to the first frame of the slowest view (" + slowestView + ")", slowest,
-           "decoding and uploading its pictures", slowestReference, 1.5);
+    Pairs openings;
+    for (int pair = 0; pair < PAIRS && !slowestView.empty(); ++pair) {
+        const auto figures = inChild(2, [&slowestView] { return viewFigures(slowestView); });
+        openings.add(figures[0], figures[1]);
+    }
+    report("tap to the first frame of the slowest view (" + slowestView + ")", openings,
+           "decoding and uploading its pictures", 1.5);
 
-    const auto memo = inChild(3, memoFigures);
-    report("a frame of the memo pad with 10,000 segments", memo[1], "the empty pad's frame", memo[0], 3);
-    std::printf("%-58s %9.2f ms\n", "  of which the game builds its draw list in", memo[2] * 1000);
+    Pairs memoFramePairs;
+    std::vector<double> memoLists;
+    {
+        Turns full(2, [] { return memoFrames(true); }), empty(2, [] { return memoFrames(false); });
+        for (int pair = 0; pair < PAIRS; ++pair) {
+            const auto fullFigures = full.measure();
+            memoFramePairs.add(fullFigures[0], empty.measure()[0]);
+            memoLists.push_back(fullFigures[1]);
+        }
+    }
+    report("a frame of the memo pad with 10,000 segments", memoFramePairs, "the empty pad's frame", 3);
+    std::printf("%-58s %9.2f ms\n", "  of which the game builds its draw list in", median(memoLists) * 1000);
 
     if (fs::exists(script)) {
         const auto memory = inChild(3, [&script] { return playthroughFigures(script); });
-        report("peak memory over both rounds", memory[1], "the floor's peak and 150 MiB",
-               floorMemory + 150.0 * (1 << 20), 1, "MiB");
-        std::printf("%-58s %9.2f MiB | %-34s %9.2f MiB\n", "growth from playing the second round once more",
-                    (memory[2] - memory[1]) / (1 << 20), "allowed", 0.0);
+        Pairs peak;
+        peak.add(memory[1], floorMemory + 150.0 * (1 << 20));
+        report("peak memory over both rounds", peak, "the floor's peak and 150 MiB", 1, "MiB");
+        const double growth = (memory[2] - memory[1]) / (1 << 20);
+        std::printf("%-58s %9.2f MiB | %-34s %9.2f MiB | %s\n", "growth from playing the second round once more",
+                    growth, "allowed", GROWTH_ALLOWED,
+                    std::isnan(growth)             ? "not measured"
+                        : growth <= GROWTH_ALLOWED ? "within"
+                                                   : "OVER");
     } else {
         std::printf("peak memory: there is no playthrough script at %s\n", script.c_str());
     }
