@@ -82,7 +82,7 @@ bool PageLayer::initWithText(const std::string& text, const std::string& fileNam
         const auto characters = splitString(lines[line]);
         double width = 0;
         for (size_t j = 0; j < characters.size(); ++j) {
-            const auto read = characters[j];
+            const auto& read = characters[j];
             if (j > 0)
                 width += _fontSize * advanceOf(characters[j - 1]);
             if (read == "$") {

@@ -66,9 +66,11 @@ void FirstGameLayer::setupObejct(Node* node, int category, int collision, int co
 {
     const Size size = node->getContentSize();
     Ptr<Engine::PhysicsBody> body;
+    // In the order the shapes are chosen, though two of the branches make the same circle.
     if (category == Category::BLOCK)
         body = Engine::PhysicsBody::createBox(size, MATERIAL);
     else if (_enemyStage == 1)
+        // NOLINTNEXTLINE(bugprone-branch-clone)
         body = Engine::PhysicsBody::createCircle(size.height / 2, MATERIAL);
     else if (_enemyStage == 2)
         body = Engine::PhysicsBody::createEdgeChain(CHALK_ERASER_3, MATERIAL, 1);

@@ -17,7 +17,8 @@ Node* Animator::clipping(bool open, bool close, float seconds, Node* target)
     const Size visible = windowSize();
     std::vector<Point> circle;
     for (int i = 0; i < CORNERS; ++i) {
-        const float radians = static_cast<float>(i * 360 / CORNERS) * 3.14f / 180;
+        const int degrees = i * 360 / CORNERS;
+        const float radians = static_cast<float>(degrees) * 3.14f / 180;
         circle.push_back({RADIUS * std::cos(radians), RADIUS * std::sin(radians)});
     }
     const auto stencil = make<Engine::DrawNode>(2);

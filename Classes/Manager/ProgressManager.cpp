@@ -135,7 +135,7 @@ void ProgressManager::resetGingerBread()
 
 std::string ProgressManager::getFusumaFileName(FusumaType type) const
 {
-    const auto name = "fusuma" + std::to_string(100 * static_cast<int>(type) + _fusumaFlags[indexOf(type)]) + ".png";
+    auto name = "fusuma" + std::to_string(100 * static_cast<int>(type) + _fusumaFlags[indexOf(type)]) + ".png";
     Engine::log("%s", name.c_str());
     return name;
 }

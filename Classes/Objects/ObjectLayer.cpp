@@ -41,7 +41,7 @@ Ptr<ObjectLayer> ObjectLayer::create(Rect rect)
 
 Ptr<ObjectLayer> ObjectLayer::createDummyObjectLayer(const std::string& file, const Widget* from)
 {
-    const auto view = create(PLAY_AREA);
+    auto view = create(PLAY_AREA);
     const auto picture = make<ImageView>(file);
     picture->setTouchEnabled(true);
     picture->setAnchorPoint({0, 0});

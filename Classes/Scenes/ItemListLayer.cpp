@@ -10,6 +10,8 @@
 #include "Classes/Records/Item.h"
 #include "Classes/Scenes/MenuLayer.h"
 
+#include <algorithm>
+
 namespace {
 
 namespace Layout = Constants::ItemListLayer;

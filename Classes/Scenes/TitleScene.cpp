@@ -108,7 +108,7 @@ void TitleScene::showImage(const std::string& file, bool fade)
         ignoreInputFor(IMAGE_FADE_SECONDS);
         shown->runAction(sequence(fadeOut(IMAGE_FADE_SECONDS), removeSelf()));
     });
-    addChild(std::move(image));
+    addChild(image);
 }
 
 void TitleScene::showFrameLayer()

@@ -165,6 +165,7 @@ Action spawn(std::vector<Action> parts)
     }
     return {duration, [parts](Action::Run run) -> Action::Seek {
                 std::vector<Action::Seek> seeks;
+                seeks.reserve(parts.size());
                 for (const auto& part : parts)
                     seeks.push_back(part.start(run));
                 return [seeks](double time) {

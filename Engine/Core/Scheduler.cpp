@@ -25,7 +25,8 @@ std::shared_ptr<Task> Scheduler::addTimer(Node* owner, float interval, float fir
 
 void Scheduler::tick(float seconds)
 {
-    for (std::size_t i = 0, count = _tasks.size(); i < count; ++i) {
+    // By index: a task scheduled during the tick may grow the list, and waits for the next tick.
+    for (std::size_t i = 0, count = _tasks.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         Task& task = *_tasks[i];
         if (task.stopped || (task.owner && !task.owner->isRunning()))
             continue;

@@ -3,6 +3,7 @@
 #include "Engine/Physics/PhysicsParts.h"
 #include "Engine/Scene/Node.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>

@@ -62,6 +62,7 @@ bool JavaActivity::call(const std::string& method, const std::string& signature,
     }
 
     std::vector<jvalue> values;
+    values.reserve(arguments.size());
     for (const auto& argument : arguments)
         values.push_back(toValue(env, references, argument));
     bool answer = false;

@@ -89,8 +89,8 @@ protected:
             "settle\n"
             "tap MenuLayer.csb/hint\n"
             "wait 1.1\n");
-        const Shown hint{std::stoi(dynamic_cast<const Text&>(stage.node("HintViewLayer.csb/no")).getString()),
-                         dynamic_cast<const Text&>(stage.node("hintTexture/hintText")).getString()};
+        Shown hint{std::stoi(dynamic_cast<const Text&>(stage.node("HintViewLayer.csb/no")).getString()),
+                   dynamic_cast<const Text&>(stage.node("hintTexture/hintText")).getString()};
         run("tap hintTexture/close\n"
             "settle\n"
             "wait 0.1\n"

@@ -58,9 +58,11 @@ Tape::Samples Tape::recording()
 
 std::span<SoundStream::Sample> Tape::find(Samples& recorded, std::span<const SoundStream::Sample> part, float volume)
 {
-    const auto found = std::ranges::search(
-        recorded, part, [=](int heard, int source) { return std::abs(heard - source * volume) <= 1; });
-    return {found.begin(), found.end()};
+    const auto found = std::search(recorded.begin(), recorded.end(), part.begin(), part.end(),
+                                   [=](int heard, int source) { return std::abs(heard - source * volume) <= 1; });
+    if (found == recorded.end())
+        return {};
+    return {found, part.size()};
 }
 
 bool Tape::takeAway(Samples& recorded, const Samples& track, float volume)

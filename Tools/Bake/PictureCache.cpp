@@ -23,7 +23,7 @@ std::string keyOf(const PictureOrder& order)
     std::ostringstream text;
     text << RECIPE_VERSION << ' ' << order.limit << order.density << order.extension << order.svg;
     gchar* hash = g_compute_checksum_for_string(G_CHECKSUM_SHA1, text.str().c_str(), -1);
-    const std::string key = hash;
+    std::string key = hash;
     g_free(hash);
     return key;
 }

@@ -45,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Whatever was on the disk, the game now leaves tables that it reads back unchanged.
     std::vector<std::string> saved;
+    saved.reserve(TABLES.size());
     for (const auto* name : TABLES)
         saved.push_back(read(fuzzFolder() / name));
     {

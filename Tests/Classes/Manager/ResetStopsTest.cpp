@@ -52,7 +52,7 @@ protected:
             setUp();
         });
         EXPECT_GT(operations, 1);
-        const auto fresh = launchedAfterStopAt(0);
+        auto fresh = launchedAfterStopAt(0);
         const auto old = launchedAfterStopAt(1);
         EXPECT_NE(old.tables, fresh.tables);
         for (int n = 2; n <= operations; ++n) {

@@ -15,7 +15,8 @@ TEST_F(TextsTest, EveryScreenShowsItsTextsWholeInEveryLanguage)
     std::size_t checked = 0;
     for (const auto language : {Language::Japanese, Language::English, Language::Korean}) {
         stage.host().options.language = language;
-        for (const auto& [name, screen] : Screens::all()) {
+        for (const auto& [screenName, screen] : Screens::all()) {
+            const std::string& name = screenName;
             stage.restart();
             stage.open(name);
             stage.wait(screen.needsGameScene ? 0.5 : 3);

@@ -6,8 +6,6 @@
 
 namespace {
 
-using testing::FloatNear, testing::Pair;
-
 /// Hears nothing of the process's life.
 struct Quiet final : Engine::Application {
     Engine::SurfaceAttributes surfaceAttributes() const override { return AppDelegate().surfaceAttributes(); }
