@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 /// The states through which a button steps, wrapping from the last to the first.
 struct StateRange {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Manager/GameManager.h"
 #include "Classes/Objects/DrawerChest.h"
 #include "Classes/Objects/Locks/Locks.h"
 #include "Classes/Objects/Right/RightWallState.h"

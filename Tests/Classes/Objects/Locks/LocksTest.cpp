@@ -4,6 +4,10 @@
 #include "Classes/Objects/Left/Corn.h"
 #include "Engine/Storage/Disk.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 
