@@ -6,10 +6,11 @@
 
 using namespace Actions;
 
-void FireplaceWhite::showFireAndMantel(const Page& picture)
+void FireplaceWhite::showFireAndMantel(const Page& picture, Faded faded)
 {
     const bool santaGotUp = isUsed(ITEM_ENERGY_DRINK);
     picture.showIf(Name::PARTICLE, !isUsed(ITEM_PET_BOTTLE));
+    picture.showIf(Name::WOOD, !isUsed(ITEM_PET_BOTTLE), faded);
     picture.showIf(Name::SOCKS, santaGotUp && !isSecondRound());
     picture.showIf(Name::NONE, !santaGotUp);
 }
@@ -25,8 +26,8 @@ void FireplaceWhite::setup()
 
 void FireplaceWhite::loadLayer()
 {
-    showFireAndMantel(*this);
-    opaqueIf(Name::WOOD, !isUsed(ITEM_PET_BOTTLE));
+    // The wood is where the bottle is used, and fades as the fire goes out.
+    showFireAndMantel(*this, {Name::WOOD});
     showIf(Name::BONUS, isBlueStockingHanging());
 }
 

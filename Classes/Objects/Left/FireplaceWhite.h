@@ -7,8 +7,8 @@ class FireplaceWhite final : public StandardView<FireplaceWhite> {
 public:
     static constexpr auto LAYER_NAME = "FireplaceWhite.csb";
 
-    /// Shows the flames and what hangs from the mantel, in the close-up or on the wall.
-    static void showFireAndMantel(const Page& picture);
+    /// Shows the flames on their wood and what hangs from the mantel, in the close-up or on the wall.
+    static void showFireAndMantel(const Page& picture, Faded faded = {});
 
     void loadLayer() override;
 

@@ -30,9 +30,8 @@ void HomeLayer::loadLeftWall(Page wall)
     wall.showIf("prize", isStarOnTheReindeer());
     wall.showIf(Name::ESCAPE, isSecondRound());
     wall.showIf(Name::BOARD, isSecondRound() && !isUsed(ITEM_GUN));
-    wall.showIf(TvDrawer::VENDING_FRONT, TvDrawer::hasVendingFront());
+    TvDrawer::showVendingFront(wall);
 
     FireplaceWhite::showFireAndMantel(wall);
-    wall.showIf(Name::WOOD, !isUsed(ITEM_PET_BOTTLE));
     wall.showIf("stocking", isBlueStockingHanging());
 }

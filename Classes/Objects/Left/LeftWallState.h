@@ -34,6 +34,13 @@ inline bool isGingerOnReindeer()
     return isComplete(REINDEER_RETURNED) && !isGot(GINGER_ON_REINDEER);
 }
 
+/// Once the television chest's middle drawer is opened in the second round, its front bears the display that the
+/// vending machine's roulette answers.
+inline bool hasTvDrawerVendingFront()
+{
+    return isSecondRound() && isComplete(TV_CENTER_OPENED);
+}
+
 /// The blue stocking of the second round hangs from the mantel until its gingerbread man is found.
 inline bool isBlueStockingHanging()
 {

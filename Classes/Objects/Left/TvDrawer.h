@@ -2,6 +2,7 @@
 
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Objects/DrawerChest.h"
+#include "Classes/Objects/Left/LeftWallState.h"
 #include "Classes/Objects/Locks/Locks.h"
 
 /// The three drawers under the television. The piggy bank waits only in the first round, the cork gun only in the
@@ -12,14 +13,15 @@ public:
     /// Once the middle drawer's next lock is the one that the vending machine's roulette answers, its front bears that
     /// display, in every view of the chest, shut or pulled out.
     static constexpr auto VENDING_FRONT = "display";
-    static bool hasVendingFront() { return isSecondRound() && isComplete(TV_CENTER_OPENED); }
+    /// Shows that display on the chest, in a picture of it.
+    static void showVendingFront(const Page& picture) { picture.showIf(VENDING_FRONT, hasTvDrawerVendingFront()); }
 
     void loadLayer() override
     {
         DrawerChest::loadLayer();
-        showIf(VENDING_FRONT, hasVendingFront());
+        showVendingFront(*this);
         constexpr auto MIDDLE_DRAWER_OUT = "2";
-        Page(part(MIDDLE_DRAWER_OUT)).showIf(VENDING_FRONT, hasVendingFront());
+        showVendingFront(Page(part(MIDDLE_DRAWER_OUT)));
     }
 
     /// Whether the chest may be left now: with a drawer out, only while no item is seen large. Nothing asks yet.
@@ -61,7 +63,7 @@ class TvDrawerView final : public StandardView<TvDrawerView> {
 public:
     static constexpr auto LAYER_NAME = "TvDrawerView.csb";
 
-    void loadLayer() override { showIf(TvDrawer::VENDING_FRONT, TvDrawer::hasVendingFront()); }
+    void loadLayer() override { TvDrawer::showVendingFront(*this); }
 
 private:
     void setup() override { opens<TvDrawer>(Name::OBJ); }
