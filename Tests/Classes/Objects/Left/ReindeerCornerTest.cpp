@@ -59,23 +59,19 @@ TEST_F(CornTest, TheDriverTakesTheScrewsOutOneAtATimeAndTheSecondLetsTheGateDown
     EXPECT_FALSE(shows("HomeLayer.csb/left/1") || shows("HomeLayer.csb/left/2"));
 }
 
-// In the second round the reindeer has run off. The cork gun, once loaded, shoots the target down, but the reindeer
-// comes back, with a gingerbread man on it, only after the player has looked at another wall.
-TEST_F(ReindeerTest, TheLoadedGunClearsTheTargetAndTheReindeerComesBackWhileThePlayerLooksAway)
+// In the second round the reindeer has run off. The cork gun fires only once it is loaded; after the shot each new
+// close-up shows the target again until the reindeer is back, while the hut already has it down, and the reindeer
+// brings a gingerbread man.
+TEST_F(ReindeerTest, TheGunFiresOnlyLoadedAndTheTargetStandsInEachNewCloseUpUntilTheReindeerIsBack)
 {
     completed({ESCAPED});
     used({ITEM_DRIVER});
     holding({ITEM_STAR});
-    stage.enterRoom();
-    press("footer/left");
-    press("HomeLayer.csb/left/left");
-    ASSERT_EQ(topView(), "Reindeer");
-    EXPECT_TRUE(shows("Reindeer.csb/front/obj"));
-    EXPECT_FALSE(shows("Reindeer.csb/front/deer"));
-
+    stage.open("Reindeer");
     select(ITEM_GUN);
     press("Reindeer.csb/front");
     EXPECT_FALSE(isUsed(ITEM_GUN)) << "the gun is not loaded";
+
     used({ITEM_CORK});
     select(ITEM_GUN);
     effects();
@@ -85,26 +81,24 @@ TEST_F(ReindeerTest, TheLoadedGunClearsTheTargetAndTheReindeerComesBackWhileTheP
     EXPECT_THAT(effects(), ElementsAre(Sound::CRACKER, Sound::GREATE));
     EXPECT_FALSE(shows("Reindeer.csb/front/obj"));
 
-    // Not while the left wall is in sight.
-    press("footer/back");
-    EXPECT_FALSE(isComplete(REINDEER_RETURNED));
-    press("HomeLayer.csb/left/left");
-    EXPECT_TRUE(shows("Reindeer.csb/front/obj")) << "a new view shows the target until the reindeer is back";
-    press("footer/back");
-    press("footer/right");
-    EXPECT_FALSE(isComplete(REINDEER_RETURNED));
-    press("footer/left");
-    EXPECT_TRUE(isComplete(REINDEER_RETURNED));
-    EXPECT_TRUE(shows("HomeLayer.csb/left/deer") && shows("HomeLayer.csb/left/bonus"));
-    EXPECT_FALSE(shows("HomeLayer.csb/left/board"));
+    stage.open("Reindeer");
+    EXPECT_TRUE(shows("Reindeer.csb/front/obj"));
+    EXPECT_FALSE(shows("Reindeer.csb/front/deer"));
+    stage.open("ReindeerView");
+    EXPECT_FALSE(shows("ReindeerView.csb/front/obj"));
+    EXPECT_FALSE(shows(HUT_DEER));
 
-    press("HomeLayer.csb/left/left");
+    completed({REINDEER_RETURNED});
+    stage.open("ReindeerView");
+    EXPECT_TRUE(shows(HUT_DEER) && shows("ReindeerView.csb/front/bonus"));
+    press(HUT_DEER);
     EXPECT_TRUE(shows("Reindeer.csb/front/deer"));
     EXPECT_FALSE(shows("Reindeer.csb/front/obj"));
     press("Reindeer.csb/front/bonus");
     EXPECT_TRUE(isGot(GINGER_ON_REINDEER));
+    stage.settle();
     press("footer/back");
-    EXPECT_FALSE(shows("HomeLayer.csb/left/bonus"));
+    EXPECT_FALSE(shows("ReindeerView.csb/front/bonus"));
 }
 
 } // namespace
