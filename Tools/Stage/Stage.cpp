@@ -165,6 +165,8 @@ void Stage::open(const std::string& className, int argument)
         enterRoom();
     screen->second.show(argument);
     step();
+    if (screen->second.isView && (views().empty() || views().back() != className))
+        throw StageError("the view \"" + className + "\" did not open");
 }
 
 Node* Stage::find(const std::string& path, bool visibleOnly) const

@@ -47,16 +47,19 @@ using SpotsTest = GameTest;
 // drawn above it.
 TEST_F(SpotsTest, EverySpotOfEveryViewIsLargeEnoughAndUncovered)
 {
-    std::vector<std::string> small, covered;
+    std::vector<std::string> small, covered, gone;
     std::size_t checked = 0;
     for (const auto& [name, screen] : Screens::all()) {
-        if (!screen.needsGameScene)
+        if (!screen.isView)
             continue;
         stage.restart();
+        // Throws on a view that does not come up.
         stage.open(name);
         stage.wait(0.5);
-        if (stage.views().size() < 2 || stage.views().back() != name)
+        if (stage.views().back() != name) {
+            gone.push_back(name);
             continue;
+        }
         const auto spots = spotsOf(*GameScene::current()->getObjectLayers().back());
         checked += spots.size();
         for (auto spot = spots.begin(); spot != spots.end(); ++spot) {
@@ -71,6 +74,7 @@ TEST_F(SpotsTest, EverySpotOfEveryViewIsLargeEnoughAndUncovered)
         }
     }
     EXPECT_GT(checked, 0U);
+    EXPECT_THAT(gone, IsEmpty()) << "left by themselves at once";
     EXPECT_THAT(small, IsEmpty());
     EXPECT_THAT(covered, IsEmpty());
 }

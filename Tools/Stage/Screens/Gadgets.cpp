@@ -31,12 +31,14 @@ void Screens::addGadgets(Table& table)
 {
     addViews<RurivezadUreza, GameMachineLayer, CoinInsertLayer>(table);
     // With 1, the phone installs its second game before the player's eyes, as nothing in the game makes it do.
-    table["SmartPhoneLayer"] = {[](int install) {
-        const auto phone = SmartPhoneLayer::create();
-        Page::showNextLayer(phone);
-        if (install == 1)
-            phone->startInstall();
-    }};
+    table["SmartPhoneLayer"] = {.show =
+                                    [](int install) {
+                                        const auto phone = SmartPhoneLayer::create();
+                                        Page::showNextLayer(phone);
+                                        if (install == 1)
+                                            phone->startInstall();
+                                    },
+                                .isView = true};
     addOverlays<GameAdLayer>(table);
     // The prompt lies over the view on top, as the phone and the shop lay it.
     table["StoreInput"] = {[](int) {

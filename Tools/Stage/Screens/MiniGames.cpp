@@ -69,6 +69,7 @@ private:
 void Screens::addMiniGames(Table& table)
 {
     table["GameLayer"] = {
-        [](int number) { Page::showNextLayer(GameLayer::createWithItemType(static_cast<ItemType>(number))); }};
+        .show = [](int number) { Page::showNextLayer(GameLayer::createWithItemType(static_cast<ItemType>(number))); },
+        .isView = true};
     table["PowerManager"] = {[](int) { currentSceneLayer()->addChild(ThrowPractice::create()); }};
 }

@@ -29,7 +29,7 @@ void addScenes(Table& table)
     for (const auto& scene : scenes)
         table[scene.first] = {[type = scene.second](int) { SceneManager::getInstance()->sceneWithFade(type); }, false};
     // The room is always there.
-    table["HomeLayer"] = {[](int) {}};
+    table["HomeLayer"] = {.show = [](int) {}, .isView = true};
 }
 
 void addLocks(Table& table)

@@ -12,6 +12,8 @@ namespace Screens {
 struct Screen {
     std::function<void(int argument)> show;
     bool needsGameScene = true;
+    /// It goes on the game scene's stack, and is on top once shown.
+    bool isView = false;
 };
 
 using Table = std::map<std::string, Screen>;
@@ -22,7 +24,9 @@ const Table& all();
 template <class... Views>
 void addViews(Table& table)
 {
-    (table.emplace(classNameOf(typeid(Views)), Screen{[](int) { Page::showNextLayer(Views::create()); }}), ...);
+    (table.emplace(classNameOf(typeid(Views)),
+                   Screen{.show = [](int) { Page::showNextLayer(Views::create()); }, .isView = true}),
+     ...);
 }
 
 /// Overlays go on top of the game scene.
