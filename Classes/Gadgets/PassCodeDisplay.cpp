@@ -89,7 +89,7 @@ void PassCodeDisplay::showErrorMessage()
         ring->runAction(sequence(delay(1), fadeOut(0.5f), call([bar, ring] {
                                      ring->setColor(BLUE);
                                      bar->setRotation(0);
-                                     bar->setScale(1);
+                                     bar->setScaleX(0.01f);
                                      bar->setOpacity(OPAQUE);
                                  })));
     }

@@ -138,10 +138,10 @@ Node* Node::addStandIn(Ptr<Node> standIn, std::string name, int tag)
 
 Transform Node::toParent() const
 {
-    Transform transform{{_scale, 0}, {0, _scale}, {}};
+    Transform transform{{_scaleX, 0}, {0, _scaleY}, {}};
     if (_rotation != 0) {
-        const float cosine = std::cos(toRadians(_rotation)) * _scale, sine = std::sin(toRadians(_rotation)) * _scale;
-        transform = {{cosine, -sine}, {sine, cosine}, {}};
+        const float cosine = std::cos(toRadians(_rotation)), sine = std::sin(toRadians(_rotation));
+        transform = {Point{cosine, -sine} * _scaleX, Point{sine, cosine} * _scaleY, {}};
     }
     transform.origin = _position - transform(Point{_anchor.x * _size.width, _anchor.y * _size.height});
     return transform;

@@ -83,8 +83,14 @@ public:
     Point getAnchorPoint() const { return _anchor; }
     void setContentSize(Size size) { _size = size; }
     Size getContentSize() const { return _size; }
-    void setScale(float scale) { _scale = scale; }
-    float getScale() const { return _scale; }
+    void setScale(float scale) { _scaleX = _scaleY = scale; }
+    /// The horizontal one where the two differ.
+    float getScale() const { return _scaleX; }
+    /// Each along the node's own axis, before it turns.
+    void setScaleX(float scale) { _scaleX = scale; }
+    void setScaleY(float scale) { _scaleY = scale; }
+    float getScaleX() const { return _scaleX; }
+    float getScaleY() const { return _scaleY; }
     /// In degrees, clockwise.
     void setRotation(float degrees) { _rotation = degrees; }
     float getRotation() const { return _rotation; }
@@ -187,7 +193,8 @@ private:
     Point _position;
     Point _anchor;
     Size _size;
-    float _scale = 1;
+    float _scaleX = 1;
+    float _scaleY = 1;
     float _rotation = 0;
     Color _tint;
     bool _visible = true;

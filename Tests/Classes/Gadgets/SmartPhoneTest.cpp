@@ -89,6 +89,43 @@ TEST_F(SmartPhoneTest, AfterItsInstallationTheSecondIconIsWhiteAndOpensTheSecond
     EXPECT_EQ(topView(), "GameLayer");
 }
 
+TEST_F(SmartPhoneTest, AWrongPatternSaysSoAndLeavesEveryButtonFreeWithItsStrokeShrunkToADot)
+{
+    stage.open("SmartPhoneLayer");
+    stage.settle();
+    auto& panel = dynamic_cast<PassCodeDisplay&>(*stage.node("PassCodeDisplay.csb").getParent());
+    // A pattern drawn through two buttons: their strokes shown, long and turned, and the buttons passed.
+    for (const auto* button : {"1", "5"}) {
+        auto& passed = dynamic_cast<Widget&>(stage.node(std::string("PassCodeDisplay.csb/") + button));
+        passed.setTouchEnabled(false);
+        Node& stroke = *passed.child("bar");
+        stroke.setOpacity(OPAQUE);
+        stroke.setRotation(45);
+    }
+    EXPECT_EQ(panel.getPatternCount(), 2);
+
+    panel.showErrorMessage();
+    auto& message = dynamic_cast<Text&>(stage.node("PassCodeDisplay.csb/label"));
+    EXPECT_EQ(message.getString(), "not matched.");
+    EXPECT_TRUE(stage.isBlocked());
+    EXPECT_EQ(stage.node("PassCodeDisplay.csb/1/ring").getColor(), (Color{255, 0, 0, 255}));
+    stage.wait(1.7);
+    EXPECT_FALSE(stage.isBlocked());
+    EXPECT_EQ(message.getString(), "It’s locked.");
+    EXPECT_EQ(panel.getPatternCount(), 0);
+    for (int button = 1; button <= PassCodeDisplay::BUTTONS; ++button) {
+        SCOPED_TRACE(button);
+        const std::string path = "PassCodeDisplay.csb/" + std::to_string(button) + "/";
+        const Node& stroke = stage.node(path + "bar");
+        // Ready to grow from its button again: a dot wide, upright and shown, the height of a stroke.
+        EXPECT_NEAR(stroke.getWorldBox().width, 1.4f, 0.01f);
+        EXPECT_NEAR(stroke.getWorldBox().height, 14, 0.01f);
+        EXPECT_EQ(stroke.getRotation(), 0);
+        EXPECT_EQ(stroke.getOpacity(), OPAQUE);
+        EXPECT_EQ(stage.node(path + "ring").getColor(), (Color{0, 161, 255, 255}));
+    }
+}
+
 TEST(PassCodeDisplayTest, AnglesRunClockwiseFromTheLeft)
 {
     const Point b{100, 100};
