@@ -116,14 +116,13 @@ void RurivezadUreza::showInstallMessage()
 {
     blockInputFor(10);
     getAlartLabel()->setColor({255, 0, 0, 255});
-    setAlartMessage(japaneseOrEnglish(StoreInput::START_INSTALL_JP, StoreInput::START_INSTALL_EN));
+    setAlartMessage(japaneseOrEnglish(START_INSTALL_JP, START_INSTALL_EN));
     after(3, [this] { close(); });
 }
 
 void RurivezadUreza::showErrorMessage()
 {
-    StoreInput::flashError(*getAlartLabel(),
-                           japaneseOrEnglish(StoreInput::DEFALUT_MESSAGE_JP, StoreInput::DEFALUT_MESSAGE_EN));
+    StoreInput::flashError(*getAlartLabel(), japaneseOrEnglish(DEFALUT_MESSAGE_JP, DEFALUT_MESSAGE_EN));
 }
 
 void RurivezadUreza::close()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Gadgets/StoreInput.h"
 #include "Classes/Objects/ObjectLayer.h"
 
 #include <array>
@@ -27,6 +28,13 @@ public:
         "https://games.lumbervale.example/cabin-in-the-snow"};
     static constexpr auto GO_STORE_JP = "ストアに移動します。\n\nよろしいですか？";
     static constexpr auto GO_STORE_EN = "Move to a store.\n\nOK?";
+    // The password's texts, which the shop says as its prompt does.
+    static constexpr auto START_INSTALL_JP = StoreInput::START_INSTALL_JP;
+    static constexpr auto START_INSTALL_EN = StoreInput::START_INSTALL_EN;
+    static constexpr auto DEFALUT_MESSAGE_JP = StoreInput::DEFALUT_MESSAGE_JP;
+    static constexpr auto DEFALUT_MESSAGE_EN = StoreInput::DEFALUT_MESSAGE_EN;
+    static constexpr auto ERROR_MESSAGE_JP = StoreInput::ERROR_MESSAGE_JP;
+    static constexpr auto ERROR_MESSAGE_EN = StoreInput::ERROR_MESSAGE_EN;
 
     void loadLayer() override { }
     /// Leaves the shop.

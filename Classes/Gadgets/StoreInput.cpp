@@ -20,7 +20,7 @@ void StoreInput::setup()
 {
     const bool accepted = isComplete(STORE_PASSWORD_ACCEPTED);
     for (int index = 0; index < BUTTOM_NUM; ++index) {
-        auto* button = part<Button>(std::to_string(index + 1));
+        auto* button = _buttons.at(index) = part<Button>(std::to_string(index + 1));
         button->setTouchEnabled(!accepted);
         button->setTitleText((accepted ? CORRECT_PASSWORDS : currentPassword).at(index));
         setupButton(button);

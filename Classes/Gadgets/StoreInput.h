@@ -43,9 +43,14 @@ public:
     /// Says on the label that the answer was wrong, and then asks again. The shop says it so too.
     static void flashError(Text& label, const char* prompt);
 
+    /// The letter blocks, first to last.
+    const std::array<Button*, BUTTOM_NUM>& getButtons() const { return _buttons; }
+
 private:
     void setup() override;
     void setupButton(Button* button);
     /// What a tap does to the block's letter: nothing.
     void setNextString(Button& /*button*/, int /*index*/) { }
+
+    std::array<Button*, BUTTOM_NUM> _buttons{};
 };

@@ -20,12 +20,13 @@ protected:
         stage.settle();
     }
     std::string textOf(const std::string& path) const { return dynamic_cast<Text&>(stage.node(path)).getString(); }
-    /// The letters of the prompt's blocks, side by side.
+    /// The letters of the prompt's blocks, side by side, as the prompt lists them.
     std::string letters() const
     {
+        const auto& prompt = dynamic_cast<const StoreInput&>(*stage.node("StoreInput.csb").getParent());
         std::string word;
-        for (int n = 1; n <= StoreInput::BUTTOM_NUM; ++n)
-            word += dynamic_cast<Button&>(stage.node("StoreInput.csb/front/" + std::to_string(n))).getTitleText();
+        for (const Button* block : prompt.getButtons())
+            word += block->getTitleText();
         return word;
     }
 };
