@@ -15,25 +15,6 @@
 
 namespace {
 
-/// Made as the library loads, as the platform's engine does.
-AppDelegate* application = nullptr;
-
-/// What the activity's surface brings. It lasts as long as the process, which ends with the activity.
-struct Running {
-    Running(std::filesystem::path assetFolder, std::filesystem::path writableFolder, Engine::Language language,
-            Engine::LogListener::Callback forward)
-        : host(std::move(assetFolder), std::move(writableFolder), language)
-        , log(std::move(forward))
-    {
-    }
-
-    JavaActivity activity{BuildSettings::ACTIVITY_CLASS};
-    JavaHost host;
-    Engine::LogListener log;
-    Engine::Director director{host};
-};
-Running* running = nullptr;
-
 /// Each line also goes to the activity's "log", unless writing it is what logs.
 void forward(Engine::LogLevel level, const std::string& line)
 {
@@ -45,6 +26,31 @@ void forward(Engine::LogLevel level, const std::string& line)
     Activity::current().call("log", "(Ljava/lang/String;)V", {line});
     forwarding = false;
 }
+
+/// The activity as the game reaches it, and its log. Made as the library loads and kept for the process, which ends
+/// with the activity.
+struct Loaded {
+    JavaActivity activity{BuildSettings::ACTIVITY_CLASS};
+    Engine::LogListener log{forward};
+};
+Loaded* loaded = nullptr;
+/// Made as the library loads, as the platform's engine does.
+AppDelegate* application = nullptr;
+
+/// The tag of the line that the entry writes as the library loads.
+constexpr auto ENTRY_LOG_TAG = "main";
+
+/// What the activity's surface brings. It lasts as long as the process.
+struct Running {
+    Running(std::filesystem::path assetFolder, std::filesystem::path writableFolder, Engine::Language language)
+        : host(std::move(assetFolder), std::move(writableFolder), language)
+    {
+    }
+
+    JavaHost host;
+    Engine::Director director{host};
+};
+Running* running = nullptr;
 
 // The game's own native methods. The second parameter is the class or the activity, as Java declares them.
 
@@ -84,7 +90,7 @@ void nativeStart(JNIEnv* env, jobject, jstring assetFolder, jstring writableFold
     if (running)
         return;
     running = new Running(Jni::fromJava(env, assetFolder), Jni::fromJava(env, writableFolder),
-                          Engine::languageOf(Jni::fromJava(env, language)), forward);
+                          Engine::languageOf(Jni::fromJava(env, language)));
     application->didFinishLaunching();
 }
 
@@ -157,6 +163,8 @@ extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* machine, void*)
     if (!env)
         return JNI_ERR;
     registerNatives(env);
+    loaded = new Loaded;
+    Engine::log("%s: %s", ENTRY_LOG_TAG, "JNI_OnLoad");
     application = new AppDelegate;
     return JNI_VERSION_1_6;
 }
