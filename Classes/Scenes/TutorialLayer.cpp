@@ -107,8 +107,8 @@ void TutorialLayer::leave()
 
 void TutorialLayer::showFrameLayer()
 {
-    const Localized message{MessageConstants::FrameLayer::HINT_MENU, MessageConstants::FrameLayer::EN_HINT_MENU,
-                            MessageConstants::FrameLayer::EN_HINT_MENU};
-    FrameLayer::showInDeviceLanguage(FrameLayer::FrameType::Ok, message, FrameLayer::fileName::HINT)
+    // The same text in every language.
+    FrameLayer::createWithText(FrameLayer::FrameType::Ok, MessageConstants::FrameLayer::HINT_MENU,
+                               FrameLayer::fileName::HINT)
         ->setTouchEvent([this] { after(DISMISS_DELAY, [this] { removeFromParent(); }); });
 }

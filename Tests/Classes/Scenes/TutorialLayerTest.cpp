@@ -1,3 +1,5 @@
+#include "Classes/Scenes/TutorialLayer.h"
+#include "Classes/Common/FrameLayer.h"
 #include "Classes/Scenes/GameScene.h"
 #include "Tests/Support/GameTest.h"
 
@@ -103,6 +105,30 @@ TEST(TutorialPages, ShowEachPageInTheDevicesLanguage)
         for (size_t page = 0; page < pages.size(); ++page)
             EXPECT_EQ(dynamic_cast<ImageView&>(stage.node("TutorialLayer.csb/" + pages[page])).getTextureFile(),
                       expected[page]);
+    }
+}
+
+TEST(TutorialPages, TheHintDialogSaysNothingInAnyLanguageAndItsOkTakesTheTutorialAway)
+{
+    for (const auto language : {Engine::Language::Japanese, Engine::Language::English, Engine::Language::Korean}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        Stage stage({.language = language});
+        stage.enterRoom();
+        stage.open("TutorialLayer");
+        dynamic_cast<TutorialLayer&>(*stage.node("TutorialLayer.csb").getParent()).showFrameLayer();
+        stage.wait(1.1);
+        EXPECT_EQ(dynamic_cast<Text&>(stage.node("frame/text")).getString(), "");
+        EXPECT_EQ(dynamic_cast<Button&>(stage.node("frame/Yes")).getTitleText(), "OK");
+        EXPECT_FALSE(stage.node("frame/No").isVisible());
+        EXPECT_EQ(dynamic_cast<ImageView&>(stage.node("frame/image")).getTextureFile(), FrameLayer::fileName::HINT);
+        for (const auto* picture : {"hint", "restart", "item", "movie", "bonus"})
+            EXPECT_FALSE(stage.node(std::string("frame/") + picture).isVisibleWithAncestors()) << picture;
+
+        stage.tap("frame/Yes");
+        stage.wait(1);
+        EXPECT_NE(stage.find("TutorialLayer.csb"), nullptr);
+        stage.wait(0.2);
+        EXPECT_EQ(stage.find("TutorialLayer.csb"), nullptr);
     }
 }
 
