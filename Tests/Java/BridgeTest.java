@@ -86,6 +86,8 @@ public final class BridgeTest {
 
     private static void run(Path assets, String language, Path data) throws IOException {
         System.loadLibrary("lumbervale");
+        check("the entry's line, under its tag", true, GameActivity.log.contains("main: JNI_OnLoad"));
+        System.loadLibrary("lumbervale-probe");
         GameActivity.nativeStart(assets.toString(), data.toString(), language);
         frames(60);
         calls();
@@ -115,16 +117,22 @@ public final class BridgeTest {
         GameActivity.nativeResume();
         calls();
 
+        // Shown in the device's language: in Japanese as the layout's picture of the message, in place of text.
+        check("no dialog before", "", Probe.dialog());
         GameActivity.showFrameLayer();
         frames(120);
-        check("the movie-failed dialog", List.of(), calls());
+        check("the movie-failed dialog", switch (language) {
+            case "ja" -> "|movie";
+            case "ko" -> "동영상 로딩에 실패했습니다|";
+            default -> "Failed to fetch video.|";
+        }, Probe.dialog());
+        check("the movie-failed dialog's calls", List.of(), calls());
 
         probeEveryCall(language);
     }
 
     /** Every operation of the game's way into the activity, with the call that reaches the activity. */
     private static void probeEveryCall(String language) {
-        System.loadLibrary("lumbervale-probe");
         final String tweet = language.equals("ja") ? "クリスマスイブの山小屋から脱出しよう！ #Lumbervale"
                                                    : "Can you find your way out of the cabin on Christmas Eve? #Lumbervale";
         final Object[][] cases = {

@@ -1,5 +1,8 @@
 // Lets the bridge's test reach every operation of the game's way into the activity, in the library itself.
 
+#include "Classes/Common/FrameLayer.h"
+#include "Classes/Constants/Constants.h"
+#include "Classes/Manager/SceneManager.h"
 #include "Classes/Platform/NativeLauncher.h"
 #include "Hosts/Java/Jni.h"
 
@@ -35,4 +38,23 @@ extern "C" JNIEXPORT jboolean JNICALL Java_Probe_call(JNIEnv* env, jclass, jstri
     };
     const auto operation = operations.find(Jni::fromJava(env, name));
     return operation != operations.end() && operation->second() ? JNI_TRUE : JNI_FALSE;
+}
+
+/// The dialog on the screen as a player reads it: its text, then "|" and the names of the message pictures it shows.
+/// Empty while there is none.
+extern "C" JNIEXPORT jstring JNICALL Java_Probe_dialog(JNIEnv* env, jclass)
+{
+    std::string seen;
+    auto* scene = currentSceneLayer();
+    for (const auto& child : scene ? scene->getChildren() : std::vector<Ptr<Node>>{}) {
+        if (!dynamic_cast<FrameLayer*>(child.get()))
+            continue;
+        auto* frame = child->findChild(Constants::FrameLayer::FRAME);
+        seen = dynamic_cast<Text&>(*frame->findChild(Constants::FrameLayer::TEXT)).getString() + "|";
+        for (const auto* picture : {"hint", "restart", "item", "movie", "bonus"}) {
+            if (frame->findChild(picture)->isVisible())
+                seen += picture;
+        }
+    }
+    return env->NewStringUTF(seen.c_str());
 }

@@ -60,15 +60,28 @@ TEST_F(SoundManagerTest, AFadeTakesTenEvenStepsAndStopsTheMusic)
                                    std::vector<float>{0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0}));
     EXPECT_TRUE(stage.host().music.empty());
 
-    // A second fade takes its ten steps as well; two at once cannot go below silence.
+    // Two fades at once count their steps together: the tenth, five of each, stops the music halfway, and the
+    // rest stop it once more.
     sound().play(Sound::BGM_GAME, 0.5f);
     sound().stopMusic(1);
     sound().stopMusic(1);
-    stage.wait(0.5);
-    EXPECT_GE(volume(), 0);
-    stage.wait(0.6);
+    stage.wait(0.35);
+    EXPECT_NEAR(volume(), 0.1f, 0.001f);
+    EXPECT_FALSE(stage.host().music.empty());
+    stage.wait(0.1);
     EXPECT_TRUE(stage.host().music.empty());
-    EXPECT_EQ(volume(), 0);
+    EXPECT_NEAR(volume(), 0, 0.001f);
+    stage.wait(0.6);
+
+    // Afterwards the count is back at naught, so the next fade again takes all ten steps.
+    sound().play(Sound::BGM_GAME, 0.5f);
+    EXPECT_FLOAT_EQ(volume(), 0.5f);
+    sound().stopMusic(1);
+    stage.wait(0.85);
+    EXPECT_NEAR(volume(), 0.05f, 0.001f);
+    EXPECT_FALSE(stage.host().music.empty());
+    stage.wait(0.1);
+    EXPECT_TRUE(stage.host().music.empty());
 }
 
 TEST_F(SoundManagerTest, ChangingTracksFadesOutAndStartsTheNextASecondLater)
