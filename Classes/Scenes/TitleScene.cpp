@@ -11,6 +11,8 @@
 #include "Classes/Platform/NativeLauncher.h"
 #include "Classes/Scenes/LineAt.h"
 
+#include <algorithm>
+
 using namespace Actions;
 
 namespace {
@@ -21,6 +23,7 @@ constexpr float IMAGE_FADE_SECONDS = 0.5f;
 /// The words under the title that say a tap begins the game.
 constexpr auto PROMPT = "prompt";
 constexpr std::uint8_t PROMPT_LOW = 140;
+constexpr float PROMPT_FADE_SECONDS = 0.6f;
 
 } // namespace
 
@@ -69,10 +72,22 @@ void TitleScene::showTitleName()
                               }),
                               delay(0.2f), call([this] {
                                   _fade->setTouchEnabled(true);
-                                  // It breathes from now on, so that the player sees that the title waits.
-                                  _name->child(PROMPT)->runAction(repeatForever(
-                                      sequence(easeInOut(fadeTo(1, PROMPT_LOW)), easeInOut(fadeTo(1, OPAQUE)))));
+                                  showPromptOnceFree();
                               })));
+}
+
+void TitleScene::showPromptOnceFree()
+{
+    // The invitation takes every touch until it has gone, so the prompt waits for it.
+    schedule(PROMPT, [this](float) {
+        if (std::ranges::any_of(getChildren(), [](const auto& child) { return dynamic_cast<LineAt*>(child.get()); }))
+            return;
+        unschedule(PROMPT);
+        // It breathes from now on, so that the player sees that the title waits.
+        _name->child(PROMPT)->runAction(
+            sequence(easeInOut(fadeIn(PROMPT_FADE_SECONDS)),
+                     repeatForever(sequence(easeInOut(fadeTo(1, PROMPT_LOW)), easeInOut(fadeTo(1, OPAQUE))))));
+    });
 }
 
 void TitleScene::sceneTransition(SceneManager::SceneType type)

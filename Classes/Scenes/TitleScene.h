@@ -21,6 +21,8 @@ public:
 private:
     void runFadeSequence();
     void showTitleName();
+    /// "Tap to start" comes once a tap will be taken: the title takes it, and nothing lies over the title.
+    void showPromptOnceFree();
     void showSnow() { }
 
     Node* _root = nullptr;

@@ -16,7 +16,46 @@ protected:
                 && call.arguments.front() == Activity::Argument{std::string(NativeLauncher::Url::CHAT)};
         }));
     }
+    /// How strongly "Tap to start" shows: its own opacity, dimmed by the title's that it belongs to.
+    int promptLight() const { return stage.node("name").getOpacity() * stage.node("name/prompt").getOpacity() / 255; }
+    /// Frame by frame until the prompt can be read, and then a finger on it. No frame before shows it while a tap
+    /// would be lost: before the title takes one, or while the invitation lies over it.
+    void tapThePromptOnceItReads()
+    {
+        constexpr int READABLE = 128;
+        for (int frame = 0; promptLight() < READABLE; ++frame) {
+            ASSERT_LT(frame, 600) << "the prompt never came";
+            if (promptLight() > 0) {
+                ASSERT_TRUE(touchable("fade")) << "shown at frame " << frame;
+                ASSERT_EQ(stage.find("LineAt.csb"), nullptr) << "shown at frame " << frame;
+            }
+            stage.wait(1.0 / 60);
+        }
+        stage.tap("name/prompt");
+    }
 };
+
+TEST_F(TitleSceneTest, TapToStartComesOnlyWhenATapWillBeTakenAndItsFirstTapStartsTheGame)
+{
+    // At the first launch the invitation comes first, and the prompt waits until it has gone.
+    stage.wait(3.6);
+    ASSERT_NE(stage.find("LineAt.csb"), nullptr);
+    EXPECT_TRUE(touchable("fade"));
+    EXPECT_EQ(promptLight(), 0);
+    stage.settle();
+    stage.tap("LineAt.csb/frame/close");
+    tapThePromptOnceItReads();
+    EXPECT_TRUE(stage.isBlocked()) << "the tap was lost";
+    stage.wait(4.1);
+    EXPECT_EQ(stage.scene(), "GameScene");
+
+    // Coming back, it follows the white fade that brings the title in.
+    stage.open("TitleScene");
+    tapThePromptOnceItReads();
+    EXPECT_TRUE(stage.isBlocked()) << "the tap was lost";
+    stage.wait(4.1);
+    EXPECT_EQ(stage.scene(), "GameScene");
+}
 
 TEST_F(TitleSceneTest, TakesTheTapThatStartsTheGameOnlyOnceItHasFadedIn)
 {
