@@ -99,6 +99,10 @@ TEST_F(MenuLayerTest, EveryHintFitsItsPanelInEveryLanguage)
             const auto* text = view->child("HintViewLayer.csb")->child("hintTexture")->child<Text>("hintText");
             EXPECT_LT(text->getContentSize().width, 500) << hint->getHintText();
             EXPECT_LE(text->getContentSize().height, text->getRoom()->height) << hint->getHintText();
+            // Its number fits the tag that names it.
+            const auto* number = view->child("HintViewLayer.csb")->child<Text>("no");
+            EXPECT_EQ(number->getString(), std::to_string(hint->getHintId()));
+            EXPECT_LE(number->getContentSize().width, number->getRoom()->width) << hint->getHintId();
         }
     }
 }
