@@ -1,5 +1,6 @@
 #include "Classes/Gadgets/RurivezadUreza.h"
 #include "Classes/Gadgets/StoreInput.h"
+#include "Classes/Scenes/GameScene.h"
 #include "Tests/Support/GameTest.h"
 
 namespace {
@@ -137,6 +138,25 @@ TEST_F(StoreTest, TheAnswerLetsTheGameInOnceItHasStoodAndKeepsTheBackButtonOffMe
     EXPECT_EQ(stage.find("StoreInput.csb"), nullptr);
     EXPECT_TRUE(stage.isBlocked());
     EXPECT_EQ(topView(), "RurivezadUreza");
+}
+
+TEST_F(StoreTest, TheShopSaysThePasswordsTextsOnItsOwnLabel)
+{
+    openStore();
+    auto& shop = dynamic_cast<RurivezadUreza&>(*GameScene::current()->getObjectLayers().back());
+    const auto& label = dynamic_cast<const Text&>(*shop.getAlartLabel());
+    shop.showErrorMessage();
+    stage.wait(0.3);
+    EXPECT_EQ(label.getString(), "Incorrect.");
+    EXPECT_EQ(label.getColor(), (Color{255, 0, 0, 255}));
+    stage.wait(1.3);
+    EXPECT_EQ(label.getString(), "You need the password\n\nto get this app.");
+    EXPECT_EQ(label.getColor(), Colors::BLACK);
+
+    shop.showInstallMessage();
+    EXPECT_EQ(label.getString(), "Start installation.");
+    stage.wait(3.1);
+    EXPECT_NE(topView(), "RurivezadUreza");
 }
 
 } // namespace
