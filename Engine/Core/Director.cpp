@@ -13,6 +13,9 @@
 #include "Engine/Text/Fonts.h"
 
 #include <cassert>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace Engine {
 namespace {
@@ -20,6 +23,20 @@ namespace {
 Director* current = nullptr;
 
 constexpr const char* PHASE_NAMES[] = {"began", "moved", "ended", "cancelled"};
+
+/// Blocks from this size up are mapped each for itself, and go back to the system when they are freed.
+constexpr int LARGE_BLOCK = 1 << 20;
+
+/// Pictures come and go by the megabyte: decoded, then copied into the graphics driver's memory, which is the
+/// process's own when the drawing is done in software. Once such a block is freed, the allocator by default serves
+/// blocks up to its size from the heap, where the pictures of a scene that is gone leave holes that the process keeps
+/// and that the next scene's pictures seldom fit. A fixed threshold keeps every picture out of the heap.
+void keepLargeBlocksOutOfTheHeap()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+#endif
+}
 
 } // namespace
 
@@ -50,6 +67,7 @@ Director::Director(Host& host)
 {
     assert(!current);
     current = this;
+    keepLargeBlocksOutOfTheHeap();
     log("language %s, saving in %s", codeOf(host.language()), host.writableFolder().c_str());
 }
 
