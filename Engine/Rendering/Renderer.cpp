@@ -199,10 +199,18 @@ void Renderer::draw(const DrawList& list, const Viewport& viewport)
 
 void Renderer::dropSpareTextures()
 {
+    // A video's past frames, a text's earlier wording and an outdated cached drawing never come back, so only
+    // what the cache can hand out again is kept.
     std::vector<decltype(_loaded)::iterator> spares;
-    for (auto entry = _loaded.begin(); entry != _loaded.end(); ++entry) {
-        if (entry->first.use_count() == 1)
-            spares.push_back(entry);
+    for (auto entry = _loaded.begin(); entry != _loaded.end();) {
+        if (entry->first.use_count() > 1) {
+            ++entry;
+        } else if (entry->first->isFromFile()) {
+            spares.push_back(entry++);
+        } else {
+            glDeleteTextures(1, &entry->second.handle);
+            entry = _loaded.erase(entry);
+        }
     }
     std::ranges::sort(spares, std::greater{}, [](auto entry) { return entry->second.lastFrame; });
     std::size_t bytes = 0;

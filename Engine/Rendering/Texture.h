@@ -28,6 +28,10 @@ public:
     const DrawList* drawing() const { return _drawing.get(); }
     /// In design points.
     Size size() const { return _size; }
+    /// Made by the cache from a file: it can hand the texture out again once no node shows it, so that is worth
+    /// keeping loaded while unused, and its source decodes the file afresh each time it is asked.
+    bool isFromFile() const { return _fromFile; }
+    void setFromFile(bool fromFile) { _fromFile = fromFile; }
 
     /// Makes the pixels ahead of their use. Safe on any thread if the source is.
     bool prepare();
@@ -42,6 +46,7 @@ private:
     std::mutex _mutex;
     std::optional<Image> _prepared;
     bool _taken = false;
+    bool _fromFile = false;
 };
 
 } // namespace Engine

@@ -22,6 +22,7 @@ std::shared_ptr<Texture> TextureCache::open(const std::string& file)
         return nullptr;
     const Size size{pixels->first / Texture::DENSITY, pixels->second / Texture::DENSITY};
     auto texture = std::make_shared<Texture>(file, size, [path] { return Image::decode(*path); });
+    texture->setFromFile(true);
     _textures[file] = texture;
     return texture;
 }
