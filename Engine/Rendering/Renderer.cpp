@@ -222,6 +222,15 @@ void Renderer::dropSpareTextures()
     }
 }
 
+void Renderer::dropPicturesFromFiles()
+{
+    std::erase_if(_loaded, [](const auto& entry) {
+        if (entry.first->isFromFile())
+            glDeleteTextures(1, &entry.second.handle);
+        return entry.first->isFromFile();
+    });
+}
+
 Image Renderer::readPixels(const Viewport& viewport) const
 {
     const Rect area = viewport.area();

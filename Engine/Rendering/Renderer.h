@@ -23,6 +23,8 @@ public:
     /// The design area of the frame just drawn.
     Image readPixels(const Viewport& viewport) const;
     std::size_t loadedBytes() const;
+    /// Forgets the pixels of every picture that came from a file, so that each is decoded afresh when next drawn.
+    void dropPicturesFromFiles();
 
 private:
     struct Loaded {

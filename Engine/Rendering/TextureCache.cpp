@@ -21,7 +21,13 @@ std::shared_ptr<Texture> TextureCache::open(const std::string& file)
     if (!pixels)
         return nullptr;
     const Size size{pixels->first / Texture::DENSITY, pixels->second / Texture::DENSITY};
-    auto texture = std::make_shared<Texture>(file, size, [path] { return Image::decode(*path); });
+    auto halvedPath = path->parent_path() / HALVED_FOLDER / path->filename();
+    std::error_code absent;
+    if (!is_regular_file(halvedPath, absent))
+        halvedPath = *path;
+    auto texture = std::make_shared<Texture>(file, size, [path = *path, halvedPath, halved = _halved] {
+        return Image::decode(*halved ? halvedPath : path);
+    });
     texture->setFromFile(true);
     _textures[file] = texture;
     return texture;

@@ -2,6 +2,7 @@
 
 #include "Engine/Rendering/Texture.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -15,6 +16,10 @@ class Files;
 /// One texture per picture file, for as long as a node or the renderer holds it.
 class TextureCache {
 public:
+    /// Beside a folder's pictures, this folder holds each at half its pixels on each side, for a window that shows
+    /// fewer pixels than points. A picture without one there is always read whole.
+    static constexpr const char* HALVED_FOLDER = "1x";
+
     /// Given the texture, or null when there is no usable picture.
     using Completion = std::function<void(const std::shared_ptr<Texture>&)>;
 
@@ -31,6 +36,11 @@ public:
     void reportFinishedLoads();
     void waitForLoads();
 
+    /// Whether pictures are decoded from their halved copies from now on. A texture decoded already keeps its
+    /// pixels until the renderer asks for them again.
+    void setHalved(bool halved) { *_halved = halved; }
+    bool halved() const { return *_halved; }
+
 private:
     struct Load {
         std::shared_ptr<Texture> texture;
@@ -41,6 +51,8 @@ private:
     void runLoader(std::stop_token stop);
 
     const Files& _files;
+    /// Shared with the textures, which may outlive the cache.
+    std::shared_ptr<std::atomic<bool>> _halved = std::make_shared<std::atomic<bool>>(false);
     std::map<std::string, std::weak_ptr<Texture>> _textures;
     std::map<std::string, std::shared_ptr<Texture>> _preloaded;
 

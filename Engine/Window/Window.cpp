@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Input/TextInput.h"
 #include "Engine/Input/TouchListener.h"
+#include "Engine/Rendering/TextureCache.h"
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
@@ -201,6 +202,7 @@ void Window::setInBackground(bool inBackground, Application& application)
 
 bool Window::present()
 {
+    choosePictures(pixelViewport());
     Director::get().draw(_frame);
     if (!std::exchange(_exposed, false) && _frame == _lastFrame)
         return false;
@@ -216,10 +218,22 @@ bool Window::present()
 
 Image Window::capture()
 {
+    choosePictures(pixelViewport());
     Director::get().draw(_frame);
     _renderer->draw(_frame, pixelViewport());
     _exposed = true;
     return _renderer->readPixels(pixelViewport());
+}
+
+void Window::choosePictures(const Viewport& viewport)
+{
+    // Pictures hold two pixels a point. Shown at fewer than one, half of them on each side are lost to the filter
+    // anyway, and the halved copies cost a quarter of the memory.
+    auto& textures = Director::get().textures();
+    if (const bool halved = viewport.scale() < 1; halved != textures.halved()) {
+        textures.setHalved(halved);
+        _renderer->dropPicturesFromFiles();
+    }
 }
 
 Viewport Window::windowViewport() const

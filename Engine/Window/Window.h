@@ -45,6 +45,8 @@ public:
 private:
     Viewport windowViewport() const;
     Viewport pixelViewport() const;
+    /// Reads pictures whole, or halved where the window shows fewer pixels than points.
+    void choosePictures(const Viewport& viewport);
     /// False when the event asks to quit.
     bool handle(const SDL_Event& event, Application& application);
     void handlePointer(const SDL_Event& event);

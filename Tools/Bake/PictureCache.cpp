@@ -89,4 +89,18 @@ std::optional<Picture> PictureCache::get(const PictureOrder& order) const
     return Picture{_folder / (key + extension), box};
 }
 
+fs::path PictureCache::halved(const fs::path& picture) const
+{
+    auto halved = picture;
+    halved.replace_filename(picture.stem().string() + "-half" + picture.extension().string());
+    if (!fs::exists(halved)) {
+        const auto draft = halved.string() + "." + std::to_string(gettid());
+        Raster raster(picture);
+        raster.halve();
+        picture.extension() == ".jpg" ? raster.writeJpeg(draft) : raster.writePng(draft);
+        fs::rename(draft, halved);
+    }
+    return halved;
+}
+
 } // namespace Bake

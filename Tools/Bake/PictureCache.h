@@ -28,6 +28,9 @@ public:
 
     /// Nothing when the drawing is wholly transparent.
     std::optional<Picture> get(const PictureOrder& order) const;
+    /// The same picture, made by `get`, at half its pixels on each side: for screens that show fewer pixels than
+    /// points.
+    fs::path halved(const fs::path& picture) const;
 
 private:
     fs::path _folder;

@@ -41,6 +41,52 @@ Raster::Raster(const std::string& svg, const Box& canvas, const Box& region, dou
     }
 }
 
+namespace {
+
+cairo_surface_t* readJpeg(const fs::path& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return nullptr;
+    jpeg_decompress_struct jpeg{};
+    jpeg_error_mgr errors{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&jpeg);
+    jpeg_stdio_src(&jpeg, file);
+    jpeg_read_header(&jpeg, TRUE);
+    jpeg.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&jpeg);
+    auto* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, jpeg.output_width, jpeg.output_height);
+    auto* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    std::vector<JSAMPLE> line(std::size_t{3} * jpeg.output_width);
+    for (int y = 0; jpeg.output_scanline < jpeg.output_height; ++y) {
+        JSAMPROW samples = line.data();
+        jpeg_read_scanlines(&jpeg, &samples, 1);
+        auto* pixel = reinterpret_cast<std::uint32_t*>(data + y * stride);
+        for (std::size_t x = 0; x < line.size(); x += 3)
+            *pixel++ = 0xff000000u | line[x] << 16 | line[x + 1] << 8 | line[x + 2];
+    }
+    cairo_surface_mark_dirty(surface);
+    jpeg_finish_decompress(&jpeg);
+    jpeg_destroy_decompress(&jpeg);
+    std::fclose(file);
+    return surface;
+}
+
+} // namespace
+
+Raster::Raster(const fs::path& picture)
+    : _region{}
+    , _density(1)
+    , _surface(picture.extension() == ".jpg" ? readJpeg(picture) : cairo_image_surface_create_from_png(picture.c_str()),
+               cairo_surface_destroy)
+{
+    if (!_surface || cairo_surface_status(_surface.get()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot read " + picture.string());
+    _region = {0, 0, static_cast<double>(width()), static_cast<double>(height())};
+}
+
 Raster::Surface Raster::makeSurface(const Box& region) const
 {
     const auto pixels = [this](double points) { return std::max(1, static_cast<int>(std::lround(points * _density))); };
@@ -113,6 +159,36 @@ void Raster::crop(const Box& box)
     cairo_surface_flush(cropped.get());
     _surface = std::move(cropped);
     _region = box;
+}
+
+void Raster::halve()
+{
+    const int oldWidth = width(), oldHeight = height();
+    _density /= 2;
+    Surface halved(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, (oldWidth + 1) / 2, (oldHeight + 1) / 2),
+                   cairo_surface_destroy);
+    auto* data = cairo_image_surface_get_data(halved.get());
+    const int stride = cairo_image_surface_get_stride(halved.get());
+    for (int y = 0; y < (oldHeight + 1) / 2; ++y) {
+        auto* out = reinterpret_cast<std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < (oldWidth + 1) / 2; ++x) {
+            // The channels are premultiplied, so a plain mean blends the edges of a shape with what lies beyond.
+            // On an odd side, the last pixel is the mean of those there are.
+            std::uint32_t sums[4] = {}, count = 0;
+            for (int fromY = 2 * y; fromY < std::min(2 * y + 2, oldHeight); ++fromY) {
+                for (int fromX = 2 * x; fromX < std::min(2 * x + 2, oldWidth); ++fromX, ++count) {
+                    for (int channel = 0; channel < 4; ++channel)
+                        sums[channel] += row(fromY)[fromX] >> 8 * channel & 255;
+                }
+            }
+            std::uint32_t pixel = 0;
+            for (int channel = 0; channel < 4; ++channel)
+                pixel |= (sums[channel] + count / 2) / count << 8 * channel;
+            out[x] = pixel;
+        }
+    }
+    cairo_surface_mark_dirty(halved.get());
+    _surface = std::move(halved);
 }
 
 void Raster::writePng(const fs::path& path) const

@@ -13,6 +13,8 @@ class Raster {
 public:
     /// Draws `region` of the SVG text, whose canvas is `canvas`, at `density` pixels per point.
     Raster(const std::string& svg, const Box& canvas, const Box& region, double density);
+    /// A PNG or JPEG file that an earlier run wrote, at one pixel a point.
+    explicit Raster(const fs::path& picture);
 
     /// Where anything is drawn, in points on the canvas; nothing when all is transparent.
     std::optional<Box> inkBox() const;
@@ -21,6 +23,8 @@ public:
 
     /// Cuts the raster down to a box of the canvas.
     void crop(const Box& box);
+    /// Halves the pixels on each side: each becomes the mean of the two by two that it covers.
+    void halve();
     void writePng(const fs::path& path) const;
     void writeJpeg(const fs::path& path) const;
 

@@ -1,3 +1,4 @@
+#include "Engine/Rendering/TextureCache.h"
 #include "Tools/Bake/Preview.h"
 
 #include <atomic>
@@ -71,8 +72,11 @@ std::map<std::string, Product> bakeAll(const std::vector<Job>& jobs, const Pictu
         };
         if (screen.hasLayout())
             add(job.source.stem().string() + ".csb", {job, screen.layoutText(), {}});
-        for (const auto& [name, file] : screen.pictures())
+        // Beside each picture, the same at half its pixels, for a screen that shows fewer pixels than points.
+        for (const auto& [name, file] : screen.pictures()) {
             add(name, {job, {}, file});
+            add(std::string(Engine::TextureCache::HALVED_FOLDER) + "/" + name, {job, {}, cache.halved(file)});
+        }
     };
     std::atomic<std::size_t> next = 0;
     std::vector<std::jthread> workers;
@@ -111,7 +115,7 @@ void publish(const std::map<std::string, Product>& products, const fs::path& res
     for (const auto& [name, product] : products) {
         const auto relative = product.job.folder / name;
         const auto content = product.picture.empty() ? product.text : contentOf(product.picture);
-        fs::create_directories(res / product.job.folder);
+        fs::create_directories((res / relative).parent_path());
         if (content != contentOf(res / relative)
             && !(std::ofstream(res / relative, std::ios::binary) << content).flush())
             throw std::runtime_error("cannot write " + (res / relative).string());
