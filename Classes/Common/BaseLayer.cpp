@@ -1,6 +1,6 @@
 #include "Classes/Common/BaseLayer.h"
 
-#include "Classes/Manager/GameManager.h"
+#include "Classes/Common/InputBlocks.h"
 
 Ptr<BaseLayer> BaseLayer::create(Color color)
 {
@@ -23,7 +23,7 @@ bool BaseLayer::init(Color color)
 void BaseLayer::setWidgetEvent(Widget* widget, Callback callback)
 {
     widget->onTap([callback = std::move(callback)] {
-        if (!GameManager::isTouch)
+        if (!isMemoPadSliding())
             callback();
     });
 }

@@ -175,7 +175,7 @@ void FrameLayer::show()
 
 void FrameLayer::runAnimation(bool show)
 {
-    blockInputFor(FADE_SECONDS);
+    blockInputAtLeast(FADE_SECONDS);
     _yes->setTouchEnabled(show);
     _no->setTouchEnabled(show);
     if (show) {

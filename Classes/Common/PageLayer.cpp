@@ -1,7 +1,7 @@
 #include "Classes/Common/PageLayer.h"
 
 #include "Classes/Common/Common.h"
-#include "Classes/Manager/GameManager.h"
+#include "Classes/Common/InputBlocks.h"
 #include "Engine/Text/Utf8.h"
 
 #include <regex>
@@ -203,16 +203,15 @@ void PageLayer::runAnimationAll()
     _running = false;
     if (_sentence >= _sentences.size())
         return finish();
-    auto* game = GameManager::getInstance();
     if (auto* line = currentLine())
         line->setPositionX(
             static_cast<float>((windowSize().width - double{line->getContentSize().width}) * 0.5 - _fontSize * 0.5));
     const auto& labels = _sentences[_sentence];
     // Input stays shut until the sentence has faded in; a sentence without characters has nothing to wait for.
     if (!labels.empty())
-        game->beginIgnoringInteractionEvents();
+        beginSharedInputBlock();
     for (const auto& label : labels)
-        label->runAction(sequence(fadeIn(TYPED_FADE_SECONDS), call([game] { game->endIgnoringInteractionEvents(); })));
+        label->runAction(sequence(fadeIn(TYPED_FADE_SECONDS), call(endSharedInputBlock)));
 
     if (_sentence + 1 == _sentences.size()) {
         _finished = true;

@@ -57,13 +57,3 @@ void playEffectAfter(float delay, const char* file, float volume)
 {
     SoundManager::getInstance()->soundEffect(file, volume, delay);
 }
-
-void ignoreInputFor(float seconds)
-{
-    GameManager::getInstance()->beginIgnoringInteractionEvents(seconds);
-}
-
-void blockInputFor(float seconds)
-{
-    GameManager::getInstance()->createTouchBlockLayer(seconds);
-}

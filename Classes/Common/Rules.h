@@ -2,7 +2,7 @@
 
 // The words in which the room and the item puzzles state their rules.
 
-#include "Classes/Manager/GameManager.h"
+#include "Classes/Common/InputBlocks.h"
 #include "Classes/Manager/ItemManager.h"
 #include "Classes/Manager/ProgressManager.h"
 #include "Classes/Manager/SoundManager.h"
@@ -30,8 +30,3 @@ void trade(std::initializer_list<ItemType> taken, ItemType given);
 
 void playEffect(const char* file, float volume = 1);
 void playEffectAfter(float delay, const char* file, float volume = 1);
-
-/// Puts the shared input block up; the first of several overlapping ends takes it down.
-void ignoreInputFor(float seconds);
-/// Puts up a standalone input block, which lasts its full time.
-void blockInputFor(float seconds);

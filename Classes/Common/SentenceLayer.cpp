@@ -136,7 +136,7 @@ void SentenceLayer::runSlideAnimation()
         count += sentence.size();
     const float step = SLIDE_SECONDS / static_cast<float>(std::max<size_t>(count, 1));
 
-    blockInputFor(SLIDE_SECONDS);
+    blockInputAtLeast(SLIDE_SECONDS);
     // The characters go from the end of the page back to its start.
     for (size_t k = 0; k < labels.size(); ++k) {
         for (size_t i = 0; i < labels[k].size(); ++i) {
@@ -151,7 +151,7 @@ void SentenceLayer::runSlideAnimation()
 void SentenceLayer::runEnding()
 {
     _ending = true;
-    GameManager::getInstance()->beginIgnoringInteractionEvents();
+    beginSharedInputBlock();
     after(1, [] { SoundManager::getInstance()->stopMusic(6); });
 
     auto cover = BaseLayer::create(Colors::BLACK);
@@ -164,7 +164,7 @@ void SentenceLayer::runEnding()
                                       game->removeObjectLayer();
                               }),
                               easeInOut(fadeOut(3)), call([] {
-                                  GameManager::getInstance()->endIgnoringInteractionEvents();
+                                  endSharedInputBlock();
                                   SoundManager::getInstance()->play(Sound::BGM_GAME, SoundManager::BGM_GAME_VOLUME);
                                   currentSceneLayer()->addChild(TutorialLayer::create());
                               }),

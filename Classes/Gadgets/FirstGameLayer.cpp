@@ -99,7 +99,7 @@ void FirstGameLayer::finishTutorial()
 {
     runAction(fadeOut(0.5f));
     _frame->runAction(fadeOut(1));
-    ignoreInputFor(2);
+    blockInputAtMost(2);
     _black->setTouchEnabled(false);
     _black->setLocalZOrder(100);
     _black->runAction(sequence(fadeIn(1), delay(0.5f), fadeOut(1)));
@@ -113,7 +113,7 @@ void FirstGameLayer::setup()
     reset();
     scheduleUpdate();
     SceneManager::getInstance()->setGravity({0, 0}, 1);
-    after(0.5f, [] { GameManager::getInstance()->endIgnoringInteractionEvents(); });
+    after(0.5f, [] { endSharedInputBlock(); });
     _playing = true;
     _cleared = false;
 }
@@ -150,7 +150,7 @@ void FirstGameLayer::touchMoved(Point location)
 
 void FirstGameLayer::shoot()
 {
-    ignoreInputFor(0.7f);
+    blockInputAtMost(0.7f);
     _message->stopAllActions();
     _message->runAction(fadeOut(0.5f));
     _paddle->runAction(sequence(moveBy(0.5f, {0, -50}), moveBy(0.2f, {0, 50}), call([this] {
@@ -194,7 +194,7 @@ void FirstGameLayer::powerUp()
 {
     // The ball flies on unwatched until it is put back.
     _ballInPlay = false;
-    ignoreInputFor(3);
+    blockInputAtMost(3);
     after(0.5f, [this] { _angry->setVisible(true); });
     _black->runAction(sequence(delay(2), fadeIn(0.5f), delay(0.5f), fadeOut(0.5f)));
     after(2.6f, [this] {
@@ -210,7 +210,7 @@ void FirstGameLayer::powerUp()
 void FirstGameLayer::clearAnimation()
 {
     _cleared = true;
-    ignoreInputFor(12.5f);
+    blockInputAtMost(12.5f);
     unscheduleUpdate();
     playEffectAfter(2, Sound::CLAP);
     _clear->runAction(sequence(delay(2), fadeIn(2), delay(4), call([this] { close(); })));

@@ -1,6 +1,6 @@
 #include "Classes/Gadgets/IndicatorLayer.h"
 
-#include "Classes/Manager/GameManager.h"
+#include "Classes/Common/InputBlocks.h"
 #include "Engine/Particles/ParticleSystem.h"
 
 using namespace Actions;
@@ -36,7 +36,7 @@ void IndicatorLayer::startAnimation()
     _particle->setVisible(true);
     runAction(fadeTo(FADE_SECONDS, DIMMED));
     _animating = true;
-    GameManager::getInstance()->beginIgnoringInteractionEvents();
+    beginSharedInputBlock();
     // A long operation ends by `stopAnimation`, never by this.
     after(30, [] {});
 }
@@ -47,5 +47,5 @@ void IndicatorLayer::stopAnimation()
     stopAllActions();
     runAction(fadeOut(FADE_SECONDS));
     _animating = false;
-    GameManager::getInstance()->endIgnoringInteractionEvents();
+    endSharedInputBlock();
 }

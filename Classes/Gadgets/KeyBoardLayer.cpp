@@ -74,7 +74,7 @@ void KeyBoardLayer::showInput()
 
 void KeyBoardLayer::show()
 {
-    ignoreInputFor(SLIDE_SECONDS);
+    blockInputAtMost(SLIDE_SECONDS);
     _keys->runAction(moveTo(SLIDE_SECONDS, {320, _keys->getContentSize().height}));
     _shown = true;
     setVisible(true);

@@ -56,7 +56,7 @@ void MiniGameLayer::pressStart()
     if (_tutorialIndex != 0)
         return;
     _scoreDisplay->setVisible(false);
-    ignoreInputFor(2);
+    blockInputAtMost(2);
     playEffect(Sound::GAME_PUSH, 0.7f);
     _title->runAction(fadeOut(1));
     _start->runAction(fadeOut(1));
@@ -88,8 +88,8 @@ void MiniGameLayer::tutorial()
 
 void MiniGameLayer::close()
 {
-    blockInputFor(isComplete(_cleared) ? 0.2f : 1.0f);
-    GameManager::getInstance()->endIgnoringInteractionEvents();
+    blockInputAtLeast(isComplete(_cleared) ? 0.2f : 1.0f);
+    endSharedInputBlock();
     complete(_cleared);
     if (auto* game = GameScene::current())
         game->removeObjectLayer();

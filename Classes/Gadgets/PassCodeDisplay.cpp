@@ -66,7 +66,7 @@ void PassCodeDisplay::close()
 void PassCodeDisplay::unlock()
 {
     complete(PHONE_UNLOCKED);
-    ignoreInputFor(1);
+    blockInputAtMost(1);
     playEffect(Sound::CORRECT);
     _touchPoint = {};
     _root->runAction(sequence(delay(1), call([this] {
@@ -78,7 +78,7 @@ void PassCodeDisplay::unlock()
 void PassCodeDisplay::showErrorMessage()
 {
     static constexpr Color RED{255, 0, 0, 255}, BLUE{0, 161, 255, 255};
-    ignoreInputFor(1.6f);
+    blockInputAtMost(1.6f);
     _touchPoint = {};
     for (Button* button : _buttons) {
         button->setTouchEnabled(true);

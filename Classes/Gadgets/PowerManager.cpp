@@ -115,7 +115,7 @@ void PowerManager::touchEnded(Point location)
 
 void PowerManager::throwBall(Point velocity)
 {
-    GameManager::getInstance()->beginIgnoringInteractionEvents();
+    beginSharedInputBlock();
     playEffect(Sound::JUMP, 0.5f);
     const auto cap = static_cast<float>(_velocityCap);
     velocity = {std::clamp(velocity.x, -cap, cap), std::clamp(velocity.y, -cap, cap)};

@@ -85,7 +85,7 @@ void RurivezadUreza::showAlart()
 
 void RurivezadUreza::showAlart(const std::string& url)
 {
-    ignoreInputFor(ALERT_SECONDS);
+    blockInputAtMost(ALERT_SECONDS);
     auto* dialog = part(Name::MESSAGE);
     auto* alart = dialog->child(Name::ALART);
     dialog->runAction(fadeIn(ALERT_SECONDS));
@@ -103,7 +103,7 @@ void RurivezadUreza::showAlart(const std::string& url)
 
 void RurivezadUreza::closeAlart(Widget* dialog)
 {
-    ignoreInputFor(ALERT_SECONDS);
+    blockInputAtMost(ALERT_SECONDS);
     dialog->runAction(sequence(fadeOut(ALERT_SECONDS), call([dialog] { dialog->setVisible(false); })));
 }
 
@@ -114,7 +114,7 @@ Text* RurivezadUreza::getAlartLabel() const
 
 void RurivezadUreza::showInstallMessage()
 {
-    blockInputFor(10);
+    blockInputAtLeast(10);
     getAlartLabel()->setColor({255, 0, 0, 255});
     setAlartMessage(japaneseOrEnglish(START_INSTALL_JP, START_INSTALL_EN));
     after(3, [this] { close(); });

@@ -70,7 +70,7 @@ void SecondGameLayer::localize()
 
 void SecondGameLayer::startAnimation()
 {
-    blockInputFor(5);
+    blockInputAtLeast(5);
     after(1, [this] {
         _bear->runAction(sequence(moveBy(1, {-300, 0}), delay(1), moveBy(1, {-600, 0})));
         playEffectAfter(1.2f, Sound::CAR, 0.7f);
@@ -98,7 +98,7 @@ void SecondGameLayer::finishTutorial()
 {
     runAction(fadeOut(0.5f));
     _frame->runAction(fadeOut(1));
-    ignoreInputFor(3);
+    blockInputAtMost(3);
     _black->setTouchEnabled(false);
     _black->setLocalZOrder(100);
     _black->runAction(sequence(fadeIn(1), delay(0.5f), fadeOut(1), delay(0.5f), call([this] { jump(); })));
@@ -108,7 +108,7 @@ void SecondGameLayer::finishTutorial()
 
 void SecondGameLayer::setup()
 {
-    GameManager::getInstance()->beginIgnoringInteractionEvents();
+    beginSharedInputBlock();
     _playing = true;
     _title->setVisible(false);
 }
@@ -122,7 +122,7 @@ void SecondGameLayer::jump()
         _boy->runAction(moveTo(1.5f, {_boy->getPosition().x, HIGH_ABOVE}));
         playEffect(Sound::JUMP, 1.0f);
         _black->runAction(
-            sequence(delay(1.5f), call([] { ignoreInputFor(1); }), fadeIn(0.5f), delay(0.5f), fadeOut(0.5f)));
+            sequence(delay(1.5f), call([] { blockInputAtMost(1); }), fadeIn(0.5f), delay(0.5f), fadeOut(0.5f)));
         after(2, [this] {
             _stages[0]->setVisible(false);
             Node* next = getNextLayer();
@@ -172,7 +172,7 @@ void SecondGameLayer::fall()
     unscheduleUpdate();
     SceneManager::getInstance()->setGravity({0, 0}, 0.6f);
     _boy->getPhysicsBody()->setVelocity({0, 0});
-    ignoreInputFor(2);
+    blockInputAtMost(2);
     _black->runAction(sequence(delay(0.5f), fadeIn(0.5f), delay(0.5f), fadeOut(0.5f)));
     after(1.5f, [this] {
         for (Node* stage : _stages)
@@ -195,7 +195,7 @@ void SecondGameLayer::fall()
 
 void SecondGameLayer::hitGround()
 {
-    ignoreInputFor(2);
+    blockInputAtMost(2);
     _busy = true;
     _steering = NONE;
     _boy->stopAllActions();
@@ -263,14 +263,14 @@ void SecondGameLayer::clearAnimation()
     _boy->setRotation(0);
     unscheduleUpdate();
     _boy->child(Name::FACE)->runAction(fadeOut(1));
-    blockInputFor(9.5f);
+    blockInputAtLeast(9.5f);
     playEffect(Sound::CLAP, 1.0f);
     _clear->runAction(sequence(delay(1), fadeIn(2), delay(4), call([this] { close(); })));
 }
 
 void SecondGameLayer::collision()
 {
-    ignoreInputFor(2);
+    blockInputAtMost(2);
     playEffect(Sound::COLLISION, 0.7f);
     showParticle({_boy->getPosition().x + 100, 80});
 }

@@ -102,7 +102,7 @@ void SmartPhoneLayer::startInstall()
     title->setOpacity(TRANSPARENT);
 
     after(0.5f, [=, this] {
-        ignoreInputFor(5);
+        blockInputAtMost(5);
         _icon3->setColor(GREY);
         _icon3->runAction(scaleTo(0.2f, 0.8f));
         _gauge->runAction(sequence(delay(0.5f), fadeIn(0.2f)));

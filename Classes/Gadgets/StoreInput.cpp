@@ -52,18 +52,18 @@ void StoreInput::update(float seconds)
 {
     _elapsed += seconds;
     const bool matched = currentPassword == CORRECT_PASSWORDS && !isComplete(STORE_PASSWORD_ACCEPTED);
-    GameManager::getInstance()->setGameSceneTouchEnabled(!matched);
+    blockBars(matched);
     if (matched && _elapsed > SETTLE_SECONDS) {
-        ignoreInputFor(1);
+        blockInputAtMost(1);
         unscheduleUpdate();
-        GameManager::getInstance()->setGameSceneTouchEnabled(true);
+        blockBars(false);
         showInstallMessage();
     }
 }
 
 void StoreInput::showInstallMessage()
 {
-    blockInputFor(9.5f);
+    blockInputAtLeast(9.5f);
     complete(STORE_PASSWORD_ACCEPTED);
     getAlartLabel()->setColor(ALERT_COLOR);
     setAlartMessage(japaneseOrEnglish(START_INSTALL_JP, START_INSTALL_EN));
@@ -77,7 +77,7 @@ void StoreInput::showErrorMessage()
 
 void StoreInput::flashError(Text& label, const char* prompt)
 {
-    ignoreInputFor(1.5f);
+    blockInputAtMost(1.5f);
     const auto blink = sequence(fadeOut(0.1f), fadeIn(0.1f));
     label.runAction(sequence(delay(0.2f), call([&label] {
                                  label.setColor(ALERT_COLOR);

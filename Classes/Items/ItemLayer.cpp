@@ -1,7 +1,7 @@
 #include "Classes/Items/ItemLayer.h"
 
+#include "Classes/Common/InputBlocks.h"
 #include "Classes/Common/Rules.h"
-#include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/ItemManager.h"
 
 using namespace Actions;
@@ -14,12 +14,12 @@ bool ItemLayer::init()
 
 void ItemLayer::changeTexture(const std::string& file, Callback callback)
 {
-    GameManager::getInstance()->beginIgnoringInteractionEvents();
+    beginSharedInputBlock();
     runAction(sequence(fadeOut(0.5f), call([this, file] { loadTexture(file); }), fadeIn(0.5f)));
     after(1, [callback = std::move(callback)] {
         callback();
         playEffect(Sound::GREATE);
-        GameManager::getInstance()->endIgnoringInteractionEvents();
+        endSharedInputBlock();
     });
 }
 

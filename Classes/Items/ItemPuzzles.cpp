@@ -16,7 +16,7 @@ void Bank::tapped()
 {
     if (!isSelected(ITEM_HAMMER))
         return;
-    blockInputFor(3);
+    blockInputAtLeast(3);
     playEffectAfter(1.5f, Sound::BREAK_GLASS);
     playEffectAfter(3, Sound::GREATE);
     runAction(sequence(tintTo(1, Colors::BLACK), delay(1), tintTo(1, Colors::WHITE)));
@@ -42,7 +42,7 @@ void Gun::tapped()
     } else if (isSelected(ITEM_CORK)) {
         playEffect(Sound::GREATE);
         useItem(ITEM_CORK);
-        ignoreInputFor(2.5f);
+        blockInputAtMost(2.5f);
         _corkInMuzzle->runAction(sequence(fadeIn(1), delay(0.5f), fadeOut(1)));
         _muzzle->runAction(sequence(delay(1.5f), fadeOut(1)));
         _corkInGun->runAction(sequence(delay(1.5f), fadeIn(1)));
@@ -84,7 +84,7 @@ void Match::tapped()
 
 void Match::strike()
 {
-    ignoreInputFor(3);
+    blockInputAtMost(3);
     setItemType(isSecondRound() ? ITEM_MATCH_2 : ITEM_MATCH);
     fadeOutBox(0.5f);
     changeTexture(LIT_MATCH, [stick = ItemManager::getInstance()->getCurrentItemType()] {
@@ -127,7 +127,7 @@ void PetBottle::tapped()
     } else if (!isComplete(BOTTLE_OPENED)) {
         _capOff->runAction(fadeIn(1));
         playEffect(Sound::GREATE);
-        ignoreInputFor(1);
+        blockInputAtMost(1);
         complete(BOTTLE_OPENED);
     }
 }
@@ -142,7 +142,7 @@ void Recorder::tapped()
 {
     if (!canMix())
         return;
-    ignoreInputFor(3);
+    blockInputAtMost(3);
     setItemType(ITEM_RECORDER);
     changeTexture(ItemManager::getInstance()->getItemFileName(ITEM_RECORDER), [] {
         trade({ITEM_RECORDER_MOUTH, ITEM_RECORDER_BODY}, ITEM_RECORDER);
@@ -162,7 +162,7 @@ void Wine::tapped()
     for (const float turn : {1.0f, 1.2f, 1.4f})
         playEffectAfter(turn, Sound::DIAL, 0.5f);
     playEffectAfter(3, Sound::GREATE);
-    ignoreInputFor(3);
+    blockInputAtMost(3);
     setItemType(ITEM_CORK);
     _pulling->runAction(sequence(fadeIn(1), delay(1), fadeOut(1)));
     after(1.5f, [this] {

@@ -43,7 +43,7 @@ bool ItemViewLayer::initWithItemType(ItemType item)
     if (!BaseLayer::init())
         return false;
     _itemType = item;
-    blockInputFor(0.3f);
+    blockInputAtLeast(0.3f);
     setContentSize({windowSize().width, windowSize().height - HEADER_HEIGHT});
 
     const auto root = loadLayout(Layout::NAME);
@@ -92,7 +92,7 @@ Ptr<ImageView> ItemViewLayer::createItem(ItemType item)
 
 void ItemViewLayer::close()
 {
-    ignoreInputFor(CLOSE_SECONDS);
+    blockInputAtMost(CLOSE_SECONDS);
     auto* items = ItemManager::getInstance();
     items->loadTexture();
 

@@ -77,7 +77,7 @@ void AdManager::playNetworkMovie()
 
 void AdManager::showErrorMessage()
 {
-    blockInputFor(1.5f);
+    blockInputAtLeast(1.5f);
     afterOnScene(1.2f, [this] {
         showMovieFailedDialog();
         hideNativeMovie();

@@ -1,7 +1,7 @@
 #include "Classes/Manager/Animator.h"
 
 #include "Classes/Common/BaseLayer.h"
-#include "Classes/Manager/GameManager.h"
+#include "Classes/Common/InputBlocks.h"
 #include "Classes/Manager/SceneManager.h"
 #include "Classes/Platform/NativeLauncher.h"
 #include "Engine/Scene/ClippingNode.h"
@@ -47,7 +47,7 @@ Node* Animator::clipping(bool open, bool close, float seconds, Node* target)
 
 void Animator::showMovie(const std::string& file, float seconds)
 {
-    GameManager::getInstance()->createTouchBlockLayer(seconds);
+    blockInputAtLeast(seconds);
     const auto movie = make<Engine::VideoPlayer>();
     movie->setContentSize(windowSize());
     movie->setPosition(windowSize().center());

@@ -45,12 +45,7 @@ void GameManager::endIgnoringInteractionEvents()
 
 void GameManager::createTouchBlockLayer(float seconds)
 {
-    afterOnScene(seconds, [block = addBlockingLayer()] { block->removeFromParent(); });
-}
-
-Ptr<Node> GameManager::addBlockingLayer()
-{
-    return addBlock(STANDALONE_BLOCK);
+    afterOnScene(seconds, [block = addBlock(STANDALONE_BLOCK)] { block->removeFromParent(); });
 }
 
 void GameManager::setGameSceneTouchEnabled(bool enabled)

@@ -8,7 +8,8 @@ public:
     /// The global and the local order of an input block.
     static constexpr int BLOCK_ORDER = 1000;
 
-    /// True while the memo pad slides in; taps bound with `BaseLayer::setWidgetEvent` do nothing meanwhile.
+    /// True while the memo pad slides in; taps bound with `BaseLayer::setWidgetEvent` do nothing meanwhile. Read and
+    /// set through `isMemoPadSliding` and `setMemoPadSliding`.
     static inline bool isTouch = false;
 
     ~GameManager() override { isTouch = false; }
@@ -22,14 +23,15 @@ public:
     void setHintViewFlg(bool open) { _hintViewOpen = open; }
     bool isHintViewLayer() const { return _hintViewOpen; }
 
+    // The game reaches the input blocks through the verbs of "Classes/Common/InputBlocks.h", which say what each
+    // one does: `beginSharedInputBlock`, `blockInputAtMost`, `endSharedInputBlock`, `blockInputAtLeast`, `blockBars`.
+
     /// Puts the shared block up. Calls do not nest: the first end takes it down, whoever began it.
     void beginIgnoringInteractionEvents();
     void beginIgnoringInteractionEvents(float seconds);
     void endIgnoringInteractionEvents();
     /// Puts up a standalone block, which no other call ends, for that long.
     void createTouchBlockLayer(float seconds);
-    /// A new standalone block on the current scene layer. It stays until it is removed from its parent.
-    static Ptr<Node> addBlockingLayer();
 
     /// With false, the game scene's back button and header stop taking taps. Does nothing in other scenes.
     void setGameSceneTouchEnabled(bool enabled);

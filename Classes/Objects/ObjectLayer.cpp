@@ -1,8 +1,8 @@
 #include "Classes/Objects/ObjectLayer.h"
 
 #include "Classes/Common/FrameLayer.h"
+#include "Classes/Common/InputBlocks.h"
 #include "Classes/Constants/MessageConstants.h"
-#include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/ItemManager.h"
 #include "Classes/Objects/HomeLayer.h"
 #include "Classes/Scenes/BonusListLayer.h"
@@ -58,7 +58,7 @@ bool ObjectLayer::init(Rect rect)
 {
     if (!BaseLayer::init(Colors::CLEAR))
         return false;
-    GameManager::isTouch = false;
+    setMemoPadSliding(false);
     setPosition(rect.origin());
     setContentSize(rect.size());
     return true;
@@ -92,7 +92,7 @@ void ObjectLayer::addPage(Widget* page)
 
 void ObjectLayer::close(const Callback& callback)
 {
-    GameManager::isTouch = false;
+    setMemoPadSliding(false);
     _elapsed = -1000;
     callback();
 }
@@ -132,7 +132,7 @@ void ObjectLayer::switchThePoint(Direction direction)
     if (count < 2)
         return;
     noticeWhatHappenedElsewhere();
-    touchBlock(SLIDE_SECONDS);
+    blockInputAtLeast(SLIDE_SECONDS);
 
     const int step = direction == Direction::Previous ? -1 : 1;
     const auto leaving = _pages[_pageIndex];
@@ -155,7 +155,7 @@ void ObjectLayer::setItemEvent(ItemType item, Widget* spot, ItemType required, C
     setWidgetEvent(spot, [=, this] {
         if (required != ITEM_NONE && !isSelected(required))
             return;
-        touchBlock(PICK_UP_SECONDS);
+        blockInputAtLeast(PICK_UP_SECONDS);
         if (required == ITEM_NONE && ItemManager::getInstance()->getCurrentItemCount() == ItemListLayer::SLOT_COUNT)
             return showFullBarDialog();
         takeAway(spot, [=] {
@@ -169,7 +169,7 @@ void ObjectLayer::setBonusGameItem(ItemType location, Widget* spot)
 {
     spot->setVisible(isSecondRound() && !isGot(location));
     setWidgetEvent(spot, [=, this] {
-        touchBlock(PICK_UP_SECONDS);
+        blockInputAtLeast(PICK_UP_SECONDS);
         takeAway(spot, [=] {
             if (auto* game = GameScene::current())
                 game->getBonusListLayer()->addGinger(location);
@@ -181,7 +181,7 @@ void ObjectLayer::setBonusGameItem(ItemType location, Widget* spot)
 void ObjectLayer::open(Point from)
 {
     constexpr float ZOOM_SECONDS = 0.1f;
-    touchBlock(ZOOM_SECONDS);
+    blockInputAtLeast(ZOOM_SECONDS);
     const auto& page = _pages.at(_pageIndex);
     page->setAnchorPoint({0.5f, 0.5f});
     page->setScale(0.01f);
@@ -204,7 +204,7 @@ void ObjectLayer::runActions(float delay, bool fadeOutAtEnd)
         pictures.push_back(picture);
     }
     const float seconds = 2.0f * pictures.size() + 2 * delay + 1;
-    ignoreInputFor(seconds);
+    blockInputAtMost(seconds);
     for (Node* picture : pictures)
         picture->runAction(sequence(Actions::delay(seconds - 1), fadeTo(1, fadeOutAtEnd ? TRANSPARENT : OPAQUE)));
 }

@@ -37,7 +37,8 @@ public:
         ItemType item, Widget* spot, ItemType required = ITEM_NONE, Callback callback = [] {});
     /// Makes the widget a gingerbread man's spot, shown in the second round until he is found.
     void setBonusGameItem(ItemType location, Widget* spot);
-    void touchBlock(float seconds) { blockInputFor(seconds); }
+    /// Views say `blockInputAtLeast`; this name of it stays for callers that use it.
+    void touchBlock(float seconds) { blockInputAtLeast(seconds); }
     /// Zooms the page in from a point.
     void open(Point from);
     /// Fades in the parts "action_1", "action_2", … one after the other, as a cut-scene.

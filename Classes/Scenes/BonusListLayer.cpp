@@ -68,8 +68,8 @@ void BonusListLayer::endHunt()
     auto* game = GameScene::current();
     if (!game)
         return;
-    blockInputFor(2);
-    ignoreInputFor(2);
+    blockInputAtLeast(2);
+    blockInputAtMost(2);
     SoundManager::getInstance()->stopMusic(2);
     game->save();
     game->hiddenButtons();

@@ -134,7 +134,7 @@ void ClearScene::showAndroidReview()
     auto* accept = request->child<Widget>(REVIEW_BUTTON);
     request->runAction(fadeIn(FADE_SECONDS));
     setTouchable({request, decline, accept}, true);
-    blockInputFor(1);
+    blockInputAtLeast(1);
     setWidgetEvent(decline, [this, request] { closeRequest(request, false); });
     setWidgetEvent(accept, [this, request] { closeRequest(request, true); });
 }
@@ -149,7 +149,7 @@ void ClearScene::closeRequest(Node* request, bool accepted)
     if (accepted)
         NativeLauncher::jumpUrl(NativeLauncher::Url::VESKO);
     request->runAction(fadeOut(FADE_SECONDS));
-    blockInputFor(1);
+    blockInputAtLeast(1);
 }
 
 void ClearScene::showNextLayer()
@@ -167,7 +167,7 @@ void ClearScene::showNextLayer()
 
 void ClearScene::showFrameLayer()
 {
-    ignoreInputFor(2);
+    blockInputAtMost(2);
     _panel->child(Name::LABEL)->runAction(sequence(delay(0), fadeIn(FADE_SECONDS)));
     auto* sparkle = _panel->child(Name::OBJ);
     sparkle->setVisible(!sparkle->isVisible());

@@ -1,6 +1,7 @@
 #include "Classes/Scenes/GameScene.h"
 
 #include "Classes/Common/FrameLayer.h"
+#include "Classes/Common/InputBlocks.h"
 #include "Classes/Constants/Constants.h"
 #include "Classes/Manager/AdManager.h"
 #include "Classes/Manager/CsvManager.h"
@@ -106,7 +107,7 @@ void GameScene::didFadeIn()
     setVisibleAds();
     auto* sound = SoundManager::getInstance();
     if (!isComplete(OPENING_SEEN)) {
-        blockInputFor(2);
+        blockInputAtLeast(2);
         sound->play(Sound::OPENING, SoundManager::OPENING);
         return;
     }

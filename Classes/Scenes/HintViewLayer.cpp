@@ -85,7 +85,7 @@ void HintViewLayer::showText(const Hint& hint)
 
 void HintViewLayer::close()
 {
-    ignoreInputFor(1);
+    blockInputAtMost(1);
     playEffect(Sound::NO_BTN, 0.5f);
     _panel->runAction(fadeOut(1));
     _number->runAction(fadeOut(1));

@@ -116,7 +116,7 @@ void ItemListLayer::showSelected(ItemType item)
     if (!GameManager::getInstance()->isItemViewLayer())
         return showItemViewLayer(_selected = item);
     if (auto* view = ownView(); view && view->getItemType() != _selected) {
-        blockInputFor(0.5f);
+        blockInputAtLeast(0.5f);
         view->close();
         after(0.2f, [this, item] { showItemViewLayer(_selected = item); });
     }

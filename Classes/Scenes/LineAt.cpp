@@ -37,14 +37,14 @@ bool LineAt::init()
 void LineAt::runAnimation(bool show)
 {
     if (show) {
-        blockInputFor(OPEN_SECONDS);
+        blockInputAtLeast(OPEN_SECONDS);
         _frame->setScale(0);
         _frame->runAction(spawn(easeInOut(fadeIn(OPEN_SECONDS)),
                                 sequence(easeInOut(scaleTo(0.4f, OVERSHOOT)), easeInOut(scaleTo(0.1f, 1)))));
         _close->setTouchEnabled(true);
         return;
     }
-    blockInputFor(CLOSE_SECONDS);
+    blockInputAtLeast(CLOSE_SECONDS);
     _frame->runAction(spawn(sequence(easeInOut(scaleTo(0.1f, OVERSHOOT)), easeInOut(scaleTo(0.4f, 0))),
                             sequence(easeInOut(fadeOut(OPEN_SECONDS)), call([this] {
                                          NativeLauncher::setupNotification();

@@ -106,10 +106,10 @@ void MemoLayer::show()
     if (isVisible())
         return;
     AdManager::getInstance()->hideNativeMovie();
-    GameManager::isTouch = true;
+    setMemoPadSliding(true);
     setVisible(true);
     _root->setOpacity(TRANSPARENT);
-    slideTo(0, OPAQUE, [] { GameManager::isTouch = false; });
+    slideTo(0, OPAQUE, [] { setMemoPadSliding(false); });
 }
 
 void MemoLayer::close()
@@ -124,7 +124,7 @@ void MemoLayer::close()
 
 void MemoLayer::slideTo(float x, std::uint8_t opacity, Callback arrived)
 {
-    blockInputFor(SLIDE_SECONDS);
+    blockInputAtLeast(SLIDE_SECONDS);
     playEffect(Sound::PAPER, 0.7f);
     _root->runAction(easeInOut(fadeTo(SLIDE_SECONDS, opacity)));
     runAction(sequence(easeInOut(moveTo(SLIDE_SECONDS, {x, 0})), call(std::move(arrived))));

@@ -91,7 +91,7 @@ bool MenuLayer::init()
     _root->runAction(fadeIn(FADE_SECONDS));
     runAction(fadeTo(FADE_SECONDS, DIMMED));
     AdManager::getInstance()->hideAllPanelView();
-    ignoreInputFor(FADE_SECONDS);
+    blockInputAtMost(FADE_SECONDS);
     setupButtons();
 
     if (isClueDue())
@@ -172,7 +172,7 @@ void MenuLayer::leaveForTitle()
 void MenuLayer::confirmNewGame()
 {
     click();
-    ignoreInputFor(1);
+    blockInputAtMost(1);
     namespace Message = MessageConstants::FrameLayer;
     const Localized question{Message::NEW_GAME, Message::EN_NEW_GAME, Message::KO_NEW_GAME};
     FrameLayer::showInDeviceLanguage(FrameLayer::FrameType::YesNo, question, FrameLayer::fileName::WARNING)
@@ -181,11 +181,11 @@ void MenuLayer::confirmNewGame()
 
 void MenuLayer::close()
 {
-    GameManager::getInstance()->beginIgnoringInteractionEvents();
+    beginSharedInputBlock();
     _root->runAction(fadeOut(FADE_SECONDS));
     runAction(sequence(fadeOut(FADE_SECONDS), call([this] {
                            removeFromParent();
-                           GameManager::getInstance()->endIgnoringInteractionEvents();
+                           endSharedInputBlock();
                        })));
 }
 

@@ -132,7 +132,7 @@ void ResultLayer::result()
     }
     _skip->runAction(fadeOut(1));
     _skip->setTouchEnabled(false);
-    ignoreInputFor(last ? APPLAUSE_SECONDS : 1);
+    blockInputAtMost(last ? APPLAUSE_SECONDS : 1);
     playEffect(Sound::DRUM_ROLL_END);
     ++_step;
 }
@@ -155,7 +155,7 @@ void ResultLayer::close()
     data->saveHintCount(0);
     data->saveTime(0);
     data->saveTouchCount(0);
-    ignoreInputFor(1.5f);
+    blockInputAtMost(1.5f);
     SoundManager::getInstance()->stopMusic();
     _root->runAction(fadeOut(1));
     runAction(sequence(fadeOut(1), delay(0.5f), call([this] { _closed = true; })));

@@ -45,7 +45,7 @@ bool SettingLayer::init()
 {
     if (!BaseLayer::init())
         return false;
-    ignoreInputFor(1);
+    blockInputAtMost(1);
     const auto root = loadLayout(Layout::NAME);
     addChild(root);
     root->setOpacity(TRANSPARENT);

@@ -92,13 +92,13 @@ void TitleScene::showPromptOnceFree()
 
 void TitleScene::sceneTransition(SceneManager::SceneType type)
 {
-    GameManager::getInstance()->beginIgnoringInteractionEvents();
+    beginSharedInputBlock();
     auto white = BaseLayer::create(Colors::WHITE);
     white->setOpacity(TRANSPARENT);
     addChild(white);
     white->runAction(sequence(fadeIn(SceneManager::FADE_SECONDS), call([type] {
                                   SceneManager::getInstance()->sceneWithFade(type, SceneManager::FADE_SECONDS);
-                                  GameManager::getInstance()->endIgnoringInteractionEvents();
+                                  endSharedInputBlock();
                               })));
 }
 
@@ -110,7 +110,7 @@ void TitleScene::fadeLabels(float delayTime)
 
 void TitleScene::showImage(const std::string& file, bool fade)
 {
-    ignoreInputFor(IMAGE_FADE_SECONDS);
+    blockInputAtMost(IMAGE_FADE_SECONDS);
     auto image = make<ImageView>(file);
     image->setPosition({windowSize().width / 2, windowSize().height / 2});
     image->setAnchorPoint({0.5f, 0.5f});
@@ -120,7 +120,7 @@ void TitleScene::showImage(const std::string& file, bool fade)
     image->runAction(fadeIn(IMAGE_FADE_SECONDS));
     Widget* shown = image.get();
     setWidgetEvent(shown, [shown] {
-        ignoreInputFor(IMAGE_FADE_SECONDS);
+        blockInputAtMost(IMAGE_FADE_SECONDS);
         shown->runAction(sequence(fadeOut(IMAGE_FADE_SECONDS), removeSelf()));
     });
     addChild(image);
@@ -129,7 +129,7 @@ void TitleScene::showImage(const std::string& file, bool fade)
 void TitleScene::showFrameLayer()
 {
     namespace Message = MessageConstants::FrameLayer;
-    ignoreInputFor(1);
+    blockInputAtMost(1);
     FrameLayer::showInDeviceLanguage(FrameLayer::FrameType::YesNo,
                                      {Message::NEW_GAME, Message::EN_NEW_GAME, Message::KO_NEW_GAME},
                                      FrameLayer::fileName::WARNING)

@@ -65,7 +65,7 @@ bool TutorialLayer::init()
     _skip->setOpacity(TRANSPARENT);
     _skip->runAction(sequence(delay(2), fadeIn(1)));
     setWidgetEvent(_skip, [this] {
-        blockInputFor(LEAVE_SECONDS);
+        blockInputAtLeast(LEAVE_SECONDS);
         fadeAway();
     });
     setWidgetEvent(_touch, [this] { turnPage(); });

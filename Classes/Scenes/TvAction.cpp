@@ -1,8 +1,8 @@
 #include "Classes/Scenes/TvAction.h"
 
+#include "Classes/Common/InputBlocks.h"
 #include "Classes/Constants/ObjectConstants.h"
 #include "Classes/Manager/AdManager.h"
-#include "Classes/Manager/GameManager.h"
 #include "Classes/Scenes/GameScene.h"
 
 using namespace Actions;
@@ -16,7 +16,7 @@ bool TvAction::init()
     _root->setOpacity(TRANSPARENT);
     _root->runAction(fadeIn(1));
     auto* tv = _root->child(Name::TV);
-    GameManager::getInstance()->beginIgnoringInteractionEvents();
+    beginSharedInputBlock();
     tv->runAction(sequence(delay(1.5f), scaleTo(0.1f, 1.1f)));
     after(0.3f, [] { AdManager::getInstance()->hideAllPanelView(); });
     after(4, [this] { close(); });
@@ -30,6 +30,6 @@ void TvAction::close()
     _root->runAction(sequence(fadeOut(1), call([this] {
                                   removeFromParent();
                                   AdManager::getInstance()->showPanelView();
-                                  GameManager::getInstance()->endIgnoringInteractionEvents();
+                                  endSharedInputBlock();
                               })));
 }

@@ -31,7 +31,7 @@ void Cannon::lightFuse()
     complete(isShown(Name::BONUS) ? CANNON_FIRED_2 : CANNON_FIRED);
     // The match stays in the bar, but has burnt out.
     ItemManager::getInstance()->loadTexture();
-    ignoreInputFor(5);
+    blockInputAtMost(5);
     animate(Name::FUSE, delay(1), fadeOut(1));
     showParticle();
     animate(Name::BLACK, delay(2), easeInOut(fadeIn(1)), delay(0.5f), call([this] { blast(); }), delay(0.5f),

@@ -12,7 +12,7 @@ void CarLever::fitLever()
     if (!isSelected(ITEM_LEVER))
         return;
     useItem(ITEM_LEVER);
-    ignoreInputFor(3);
+    blockInputAtMost(3);
     for (const float tick : {1.0f, 1.2f, 1.4f})
         playEffectAfter(tick, Sound::DIAL, 0.5f);
     playEffectAfter(3, Sound::GREATE);

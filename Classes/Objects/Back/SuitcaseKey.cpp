@@ -16,7 +16,7 @@ void SuitcaseKey::turnKey()
         return;
     useItem(ITEM_KEY);
     // The block outlasts this view, until the suitcase has opened.
-    ignoreInputFor(7);
+    blockInputAtMost(7);
     playEffectAfter(2.5f, Sound::DOOR_OPEN_LIGHT, 0.5f);
     const auto appear = sequence(fadeIn(1), delay(1), fadeOut(1));
     animate(KEY_UPRIGHT, appear);

@@ -23,7 +23,7 @@ void TreeStar::placeStar()
     if (!isSelected(ITEM_STAR))
         return;
     useItem(ITEM_STAR);
-    ignoreInputFor(1);
+    blockInputAtMost(1);
     playEffect(Sound::GREATE);
     animate(Name::STAR, fadeIn(1), call([this] { action(); }));
 }

@@ -37,7 +37,7 @@ void BedGirl::setup()
 
 void BedGirl::playRecorder()
 {
-    ignoreInputFor(8);
+    blockInputAtMost(8);
     animate(Name::ACTION_, Actions::fadeIn(1));
     after(1, [this] {
         useItem(ITEM_RECORDER);

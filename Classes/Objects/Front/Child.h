@@ -19,7 +19,7 @@ private:
         onTap([this] {
             if (!isSelected(ITEM_CANDY))
                 return;
-            ignoreInputFor(1.5f);
+            blockInputAtMost(1.5f);
             animate(Name::CANDY, Actions::fadeIn(1), Actions::delay(0.5f),
                     Actions::call([] { trade({ITEM_CANDY}, ITEM_CHILDS_MATCH_STICK); }));
         });

@@ -104,7 +104,7 @@ void FireplaceBlack::tapDoor()
 void FireplaceBlack::lightFire()
 {
     useItem(ITEM_MATCH);
-    ignoreInputFor(2.5f);
+    blockInputAtMost(2.5f);
     playEffect(Sound::CUSHION, 0.7f);
     playEffectAfter(2.5f, Sound::GREATE);
     part<Engine::ParticleSystem>(Name::PARTICLE)->resetSystem();

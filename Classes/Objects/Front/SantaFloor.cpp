@@ -23,7 +23,7 @@ void SantaFloor::loadLayer()
 
 void SantaFloor::drink()
 {
-    blockInputFor(3.5f);
+    blockInputAtLeast(3.5f);
     // Input is free a second before this view leaves, and a view opened then would be popped in its place.
     part(Name::BAG)->setTouchEnabled(false);
     useItem(ITEM_ENERGY_DRINK);

@@ -20,7 +20,7 @@ void Sofa::loadLayer()
 
 void Sofa::cutBread()
 {
-    ignoreInputFor(1);
+    blockInputAtMost(1);
     playEffect(Sound::KNIFE);
     animate(Name::BREAD, Actions::fadeIn(1), Actions::call([] { trade({ITEM_KNIFE}, ITEM_BREAD); }));
 }

@@ -43,7 +43,7 @@ void Corn::setupScrew(Widget* screw)
         if (!isSelected(ITEM_DRIVER))
             return;
         playEffect(Sound::SCWREW, 0.5f);
-        ignoreInputFor(UNSCREW_SECONDS);
+        blockInputAtMost(UNSCREW_SECONDS);
         screw->setTouchEnabled(false);
         screw->runAction(fadeOut(UNSCREW_SECONDS));
         currentScrewFlgs.at(screw->getTag() - 1) = false;
@@ -66,7 +66,7 @@ bool Corn::isOpen() const
 
 void Corn::close()
 {
-    blockInputFor(1);
+    blockInputAtLeast(1);
     playEffectAfter(1, Sound::GREATE);
     useItem(ITEM_DRIVER);
     animate(LOWERED_GATE, fadeIn(UNSCREW_SECONDS));

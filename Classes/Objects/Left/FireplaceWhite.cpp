@@ -36,7 +36,7 @@ void FireplaceWhite::douse()
 {
     useItem(ITEM_PET_BOTTLE);
     playEffect(Sound::FUSE);
-    ignoreInputFor(6);
+    blockInputAtMost(6);
     part<Engine::ParticleSystem>(Name::PARTICLE)->stopSystem();
     playEffectAfter(3, Sound::FALL_OBJ);
     animate(Name::WOOD, delay(3), fadeOut(0.5f));

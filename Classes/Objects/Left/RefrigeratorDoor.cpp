@@ -27,5 +27,5 @@ void RefrigeratorDoor::open()
 {
     opaqueIf(Name::OPEN, true);
     playEffect(Sound::DOOR_OPEN);
-    ignoreInputFor(0.1f);
+    blockInputAtMost(0.1f);
 }

@@ -21,7 +21,7 @@ void RefrigeratorRabbit::loadLayer()
 
 void RefrigeratorRabbit::feed()
 {
-    ignoreInputFor(2.5f);
+    blockInputAtMost(2.5f);
     animate(Name::FACE, delay(1), fadeIn(1));
     animate(Name::CARROT, fadeIn(1), delay(1.5f), call([] { trade({ITEM_CARROT}, ITEM_RECORDER_MOUTH); }));
 }
@@ -30,5 +30,5 @@ void RefrigeratorRabbit::sulk()
 {
     showIf(Name::ANGRY, true);
     close();
-    ignoreInputFor(1);
+    blockInputAtMost(1);
 }

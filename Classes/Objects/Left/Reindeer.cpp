@@ -41,7 +41,7 @@ void Reindeer::shoot()
     constexpr Point BULLS_EYE{288.5f, 620};
     constexpr float FLIGHT_SECONDS = 1.5f;
 
-    ignoreInputFor(3);
+    blockInputAtMost(3);
     useItem(ITEM_GUN);
     playEffect(Sound::CRACKER);
     playEffectAfter(3, Sound::GREATE);

@@ -19,7 +19,7 @@ void ReindeerView::setup()
     opens<Castle>(Name::BREAK);
     opens<Reindeer>(Name::DEER);
     part(DOORBELL)->setTouchCallback([this](TouchPhase phase) {
-        if (!GameManager::isTouch && phase != TouchPhase::Moved)
+        if (!isMemoPadSliding() && phase != TouchPhase::Moved)
             showWish(phase == TouchPhase::Began);
     });
 }

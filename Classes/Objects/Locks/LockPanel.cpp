@@ -1,6 +1,6 @@
 #include "Classes/Objects/Locks/LockPanel.h"
 
-#include "Classes/Manager/GameManager.h"
+#include "Classes/Common/InputBlocks.h"
 
 namespace {
 
@@ -29,9 +29,11 @@ void LockPanel::update(float seconds)
     const bool matched =
         showsAnswer() && !isComplete(terms().completes) && (terms().needs == ITEM_NONE || isUsed(terms().needs));
     const bool succeeds = matched && _elapsed > SETTLE_SECONDS;
-    GameManager::getInstance()->setGameSceneTouchEnabled(!matched || succeeds);
+    blockBars(matched && !succeeds);
     if (succeeds) {
-        ignoreInputFor(1);
+        // The shared block goes at the pop, a second on, and with it any shared block that is up then; the lock's own
+        // block, put up in `close`, holds input off past that until the furniture has opened.
+        blockInputAtMost(1);
         unscheduleUpdate();
         close();
     }
@@ -40,7 +42,7 @@ void LockPanel::update(float seconds)
 void LockPanel::close()
 {
     complete(terms().completes);
-    blockInputFor(terms().blockSeconds);
+    blockInputAtLeast(terms().blockSeconds);
     playEffect(Sound::CORRECT);
     leaveAfter(1);
 }

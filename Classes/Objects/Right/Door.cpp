@@ -33,7 +33,7 @@ void Door::loadLayer()
     showIf(Name::OBJ, isNutcrackerAtTheDoor());
     showIf(Name::FOOT, hasNutcrackerHisFoot());
     if (isComplete(DOOR_UNLOCKED) && !isComplete(DOOR_OPENED))
-        blockInputFor(3);
+        blockInputAtLeast(3);
     openOnce(DOOR_UNLOCKED, DOOR_OPENED, 1, [this] {
         playEffect(Sound::DOOR_OPEN_OLD);
         animate(Name::OPEN, fadeIn(2));
@@ -44,7 +44,7 @@ void Door::loadLayer()
 void Door::showOpen()
 {
     playEffect(Sound::DOOR_OPEN);
-    ignoreInputFor(0.2f);
+    blockInputAtMost(0.2f);
     opaqueIf(Name::OPEN, true);
     // In the second round the door leads nowhere.
     part(Name::OPEN)->setTouchEnabled(!isSecondRound());
@@ -52,7 +52,7 @@ void Door::showOpen()
 
 void Door::leaveTheCabin()
 {
-    GameManager::getInstance()->beginIgnoringInteractionEvents();
+    beginSharedInputBlock();
     NativeLauncher::hideFooterBanner();
     NativeLauncher::hideHeaderBanner();
     page()->runAction(scaleTo(ZOOM_SECONDS, 2));
@@ -64,7 +64,7 @@ void Door::leaveTheCabin()
     white->setOpacity(TRANSPARENT);
     white->runAction(sequence(delay(1), fadeIn(ZOOM_SECONDS - 1), call([] {
                                   SceneManager::getInstance()->sceneWithFade(SceneManager::SceneType::Clear);
-                                  GameManager::getInstance()->endIgnoringInteractionEvents();
+                                  endSharedInputBlock();
                               })));
     currentSceneLayer()->addChild(white);
 }
@@ -74,7 +74,7 @@ void NutCracker::setup()
     onTap([this] {
         if (!isSelected(ITEM_FOOT))
             return;
-        ignoreInputFor(1);
+        blockInputAtMost(1);
         playEffect(Sound::GREATE);
         animate(Name::FOOT, fadeIn(1), call([] { useItem(ITEM_FOOT); }));
     });

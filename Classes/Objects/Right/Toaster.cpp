@@ -37,7 +37,7 @@ void Toaster::tapLever()
 {
     if (isSelected(ITEM_BREAD)) {
         useItem(ITEM_BREAD);
-        ignoreInputFor(1);
+        blockInputAtMost(1);
         playEffect(Sound::GREATE);
         animate(Name::LEFT, fadeIn(1));
         animate(Name::RIGHT, fadeIn(1));

@@ -51,7 +51,7 @@ void VendingMachineInsert::setup()
         if (coin == VENDING_COINS.end() || isAnyDrinkWaiting())
             return;
         useItem(*coin);
-        ignoreInputFor(2.5f);
+        blockInputAtMost(2.5f);
         playEffectAfter(1, Sound::INSERT_COIN);
         playEffectAfter(2.5f, Sound::VENDING_MACHINE);
         animate(Name::OBJ, fadeIn(0.5f), delay(0.5f), fadeOut(0.5f), call([this] {
@@ -66,7 +66,7 @@ void VendingMachineInsert::setup()
 void VendingMachineInsert::action()
 {
     constexpr float SPIN_START = 2.5f;
-    blockInputFor(11);
+    blockInputAtLeast(11);
     const Page window(part(Name::ACTION_));
     const int places = static_cast<int>(ROULETTE_ANSWER.size());
     for (int number = 1; number <= places; ++number) {

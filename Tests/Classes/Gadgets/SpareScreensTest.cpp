@@ -76,11 +76,11 @@ TEST_F(KeyBoardTest, APressLiftedOffItsKeyTypesNothingAndTheCloseButtonWaitsForT
     EXPECT_EQ(stage.node("key/7/black").getOpacity(), TRANSPARENT);
     EXPECT_EQ(keypad->getInput(), "");
 
-    GameManager::isTouch = true;
+    setMemoPadSliding(true);
     stage.tap("KeyBoardLayer.csb/close");
     stage.wait(0.5);
     EXPECT_TRUE(keypad->isShown());
-    GameManager::isTouch = false;
+    setMemoPadSliding(false);
     stage.tap("KeyBoardLayer.csb/close");
     stage.wait(0.5);
     EXPECT_FALSE(keypad->isShown());
@@ -115,7 +115,7 @@ TEST_F(IndicatorTest, DarkensAndBlocksInputUntilStoppedEvenWhenStartedTwice)
     EXPECT_FALSE(indicator->isAnimating());
 
     // Stopping ends the shared block, whoever began it.
-    ignoreInputFor(10);
+    blockInputAtMost(10);
     indicator->stopAnimation();
     EXPECT_FALSE(stage.isBlocked());
 }

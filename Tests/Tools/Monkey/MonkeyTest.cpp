@@ -50,7 +50,7 @@ TEST(Monkey, FailsOnlyWhenInputStaysBlockedPastTheLimit)
         Monkey monkey(stage, 1, record);
         monkey.run("room");
         monkey.run("settle");
-        blockInputFor(block);
+        blockInputAtLeast(block);
         int seconds = 0;
         try {
             for (; seconds < 30; ++seconds)

@@ -56,7 +56,7 @@ public:
         _ball->getPhysicsBody()->setVelocity({0, 0});
         power->setBallPosition(BALL_SPOT);
         power->cancelThrow();
-        GameManager::getInstance()->endIgnoringInteractionEvents();
+        endSharedInputBlock();
     }
 
 private:
