@@ -21,7 +21,7 @@ public:
     virtual void touch(Point /*location*/) { }
     virtual void touchMoved(Point /*location*/) { }
     virtual void touchEnded(Point /*location*/) { }
-    virtual void touchCanceled(Point /*location*/) { }
+    virtual void touchCanceled(Point /*location*/) { } // Kept for callers: does nothing here.
 
     /// Makes a tap run the callback, except while the memo pad slides in. Replaces the widget's earlier binding.
     static void setWidgetEvent(Widget* widget, Callback callback);

@@ -24,15 +24,17 @@ public:
     /// Empty, and logged, when no row has the id.
     RowMap getByID(const std::string& id) const;
     std::string getValue(const std::string& id, const std::string& key) const { return getByID(id)[key]; }
+    // Kept for callers: nothing calls it here.
     int getValueCount(const std::string& id, const std::string& key) const { return std::ssize(getValue(id, key)); }
     /// A whole column; empty when the key names none.
     std::vector<std::string> getValues(const std::string& key) const;
     /// The rows that hold the value in that column.
     std::vector<RowMap> getValues(const std::string& key, const std::string& value) const;
     std::vector<RowMap> getValues(const std::string& key, int value) const;
+    // Kept for callers: nothing calls it here.
     RowMap getLastValue() const { return _rows.empty() ? RowMap() : toMap(_rows.back()); }
     std::vector<RowMap> getAllValues() const;
-    int getCount() const { return std::ssize(_rows); }
+    int getCount() const { return std::ssize(_rows); } // Kept for callers: nothing calls it here.
     Row getKeys() const { return _keys; }
     const std::vector<Row>& getRows() const { return _rows; }
     /// The key's position; `NOT_FOUND` is reported.
@@ -49,7 +51,7 @@ public:
     void removeValue(const std::string& id);
     void removeValue(const std::string& key, const std::string& value);
     void removeValue(const std::string& key, int value);
-    void resetValue() { _rows.clear(); }
+    void resetValue() { _rows.clear(); } // Kept for callers: nothing calls it here.
 
     /// The table as its file holds it.
     std::string toText() const;
@@ -60,7 +62,7 @@ public:
 
     /// The items of a cell that holds a list.
     static Row getNestData(const std::string& cell);
-    static std::string convertNestDataToString(const Row& items);
+    static std::string convertNestDataToString(const Row& items); // Kept for callers: nothing calls it here.
     static Row subCsvLine(const std::string& line);
     static std::string makeCsvLine(const Row& cells);
 

@@ -34,7 +34,7 @@ public:
     /// Yes runs the callback, then closes the dialog.
     void setTouchEvent(Callback callback);
     /// No runs the callback, and leaves the dialog open.
-    void setTouchEventNo(Callback callback);
+    void setTouchEventNo(Callback callback); // Kept for callers: nothing calls it here.
 
     /// Does nothing for a dialog that is shown already.
     void show();

@@ -20,7 +20,7 @@ public:
 
     static Ptr<PageLayer> createWithText(const std::string& text, const std::string& fileName);
     bool initWithText(const std::string& text, const std::string& fileName);
-    void createSprite(const std::string& /*fileName*/) { }
+    void createSprite(const std::string& /*fileName*/) { } // Kept for callers: does nothing here.
 
     /// Shows the next character of the sentence, or ends a sentence that is all shown.
     void runAnimation();

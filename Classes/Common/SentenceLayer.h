@@ -19,9 +19,9 @@ public:
     void update(float seconds) override;
     /// Counts wherever it lies, and lets the touch go on to what is behind.
     bool onTouchBegan(const Touch& touch) override;
-    void showKeywordLayer() { }
+    void showKeywordLayer() { } // Kept for callers: does nothing here.
     void close();
-    void readAgain();
+    void readAgain(); // Kept for callers: nothing calls it here.
 
 private:
     Ptr<Button> createButton(Point position, const std::string& title, Callback callback);
