@@ -17,7 +17,7 @@ public:
         return true;
     }
     void loadLayer() override { }
-    void runAnimation(ItemType /*item*/) { }
+    void runAnimation(ItemType /*item*/) { } // Kept for callers: does nothing here.
     /// Leaves a second from now.
     void close() { leaveAfter(1); }
     using ObjectLayer::close;

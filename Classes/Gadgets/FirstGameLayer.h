@@ -29,8 +29,8 @@ public:
     void onContactBegin(Engine::PhysicsContact& contact) override;
     void onContactPostSolve(Engine::PhysicsContact& contact) override;
 
-    void collision() { }
-    bool isClear() const { return false; }
+    void collision() { }                   // Kept for callers: does nothing here.
+    bool isClear() const { return false; } // Kept for callers: nothing calls it here.
 
 private:
     void setupObejct(Node* node, int category, int collision, int contact);

@@ -13,5 +13,5 @@ public:
         "https://games.lumbervale.example/gingerbread-express", "https://games.lumbervale.example/sleigh-bell"};
 
     bool init() override;
-    void localize() { }
+    void localize() { } // Kept for callers: does nothing here.
 };

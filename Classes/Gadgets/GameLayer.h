@@ -29,7 +29,7 @@ public:
 
     void onContactBegin(Engine::PhysicsContact& contact);
     void onContactSolve(Engine::PhysicsContact& contact);
-    void stopGame() { }
+    void stopGame() { } // Kept for callers: does nothing here.
 
     ItemType getGameNumber() const { return _number; }
     MiniGameLayer* getGame() const { return _game.get(); }

@@ -9,5 +9,5 @@ public:
 
     bool init() override { return ObjectLayer::init(PLAY_AREA); }
     void loadLayer() override { }
-    void localize() { }
+    void localize() { } // Kept for callers: does nothing here.
 };

@@ -17,11 +17,11 @@ public:
     virtual void onContactBegin(Engine::PhysicsContact& /*contact*/) { }
     virtual void onContactPostSolve(Engine::PhysicsContact& /*contact*/) { }
 
-    void stopGame() { }
-    void runPlayer() { }
-    void moveField() { }
-    void setScore() { }
-    int getScore() const { return 0; }
+    void stopGame() { }                // Kept for callers: does nothing here.
+    void runPlayer() { }               // Kept for callers: does nothing here.
+    void moveField() { }               // Kept for callers: does nothing here.
+    void setScore() { }                // Kept for callers: does nothing here.
+    int getScore() const { return 0; } // Kept for callers: nothing calls it here.
 
     /// The star burst where something is hit.
     void showParticle(Point point);

@@ -32,11 +32,11 @@ public:
     /// Says that the pattern was wrong, and makes every button free to be drawn through again.
     void showErrorMessage();
     /// The direction from b to a in degrees, clockwise from the leftward one: 0 to 360.
-    static float getAngle(Point a, Point b);
+    static float getAngle(Point a, Point b); // Kept for callers: nothing calls it here.
     /// The first free button within reach of the stored point, or null.
-    Button* getNextButton() const;
+    Button* getNextButton() const; // Kept for callers: nothing calls it here.
     /// How many buttons the pattern has passed through.
-    int getPatternCount() const;
+    int getPatternCount() const; // Kept for callers: nothing calls it here.
 
 private:
     void setupButton(Button* button);

@@ -50,7 +50,7 @@ private:
     void setup() override;
     void setupButton(Button* button);
     /// What a tap does to the block's letter: nothing.
-    void setNextString(Button& /*button*/, int /*index*/) { }
+    void setNextString(Button& /*button*/, int /*index*/) { } // Kept for callers: does nothing here.
 
     std::array<Button*, BUTTOM_NUM> _buttons{};
 };
