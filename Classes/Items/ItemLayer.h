@@ -15,8 +15,8 @@ public:
     /// Fades over to another picture within a second, with input shut off, and then runs the callback.
     void changeTexture(const std::string& file, Callback callback);
     /// Lays a node over the picture, half a second from now.
-    void setRootNode(const Ptr<Node>& node);
-    void changeItem() { }
+    void setRootNode(const Ptr<Node>& node); // Kept for callers: nothing calls it here.
+    void changeItem() { }                    // Kept for callers: does nothing here.
 
 protected:
     void setItemType(ItemType item) { _itemType = item; }
