@@ -17,9 +17,9 @@ public:
     void showPanelView();
     void hideNativeMovie();
     void hideAllPanelView() { hideNativeMovie(); }
-    void showNativeMovie(int /*index*/) { }
-    void showIntersAd(int /*percent*/, bool /*withMessage*/) { }
-    void loadAdmobMovieRewardAd() { }
+    void showNativeMovie(int /*index*/) { }                      // Kept for callers: does nothing here.
+    void showIntersAd(int /*percent*/, bool /*withMessage*/) { } // Kept for callers: does nothing here.
+    void loadAdmobMovieRewardAd() { }                            // Kept for callers: does nothing here.
 
     /// Whether an interstitial was shown lately.
     void setFlg(bool shown) { _recentInterstitial = shown; }

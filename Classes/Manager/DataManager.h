@@ -57,12 +57,13 @@ public:
     bool isReview() const { return store().getBool(IS_REVIEW); }
 
     /// Stores the present Unix time.
-    void saveBackgroundAt();
-    int getBackgroundAt() const { return store().getInt(BACKGROUND_AT); }
-    void saveRecoveryAt(int time) { store().setInt(RECOVERY_AT, time); }
-    int getRecoveryTime() const { return store().getInt(RECOVERY_AT); }
+    void saveBackgroundAt();                                              // Kept for callers: nothing calls it here.
+    int getBackgroundAt() const { return store().getInt(BACKGROUND_AT); } // Kept for callers: nothing calls it here.
+    void saveRecoveryAt(int time) { store().setInt(RECOVERY_AT, time); }  // Kept for callers: nothing calls it here.
+    int getRecoveryTime() const { return store().getInt(RECOVERY_AT); }   // Kept for callers: nothing calls it here.
+    // Kept for callers: nothing calls it here.
     void saveKettleIroriFlg(bool on) { store().setBool(KETTLE_ON_IRORI, on); }
-    bool getKettleFlg() const { return store().getBool(KETTLE_ON_IRORI); }
+    bool getKettleFlg() const { return store().getBool(KETTLE_ON_IRORI); } // Kept for callers: nothing calls it here.
 
 private:
     static Engine::KeyValueStore& store() { return Director::get().settings(); }

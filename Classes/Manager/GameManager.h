@@ -21,7 +21,7 @@ public:
     void setTutorialFlg(bool open) { _tutorialOpen = open; }
     bool isTutorialLayer() const { return _tutorialOpen; }
     void setHintViewFlg(bool open) { _hintViewOpen = open; }
-    bool isHintViewLayer() const { return _hintViewOpen; }
+    bool isHintViewLayer() const { return _hintViewOpen; } // Kept for callers: nothing calls it here.
 
     // The game reaches the input blocks through the verbs of "Classes/Common/InputBlocks.h", which say what each
     // one does: `beginSharedInputBlock`, `blockInputAtMost`, `endSharedInputBlock`, `blockInputAtLeast`, `blockBars`.
@@ -36,8 +36,8 @@ public:
     /// With false, the game scene's back button and header stop taking taps. Does nothing in other scenes.
     void setGameSceneTouchEnabled(bool enabled);
     void showTutorialLayer();
-    void showParticle() { }
-    void hiddenParticle() { }
+    void showParticle() { }   // Kept for callers: does nothing here.
+    void hiddenParticle() { } // Kept for callers: does nothing here.
 
 private:
     bool _itemViewOpen = false;

@@ -25,7 +25,7 @@ public:
     /// Uses the item up, if the bar holds it.
     void removeItem(ItemType id);
     /// Empties the item's slot without using the item up.
-    void removeForItemListLayer(ItemType id);
+    void removeForItemListLayer(ItemType id); // Kept for callers: nothing calls it here.
     int getCurrentItemCount() const;
     /// The selected item.
     ItemType getCurrentItemType() const;
@@ -36,7 +36,7 @@ public:
     void setVisible(ItemType id, bool visible);
     void showItemViewLayer(ItemType id);
     void closeItemViewLayer();
-    void output() { }
+    void output() { } // Kept for callers: does nothing here.
 
 private:
     RecordIndex<Item> _items;

@@ -33,8 +33,10 @@ public:
     /// Starts the second round from its beginning.
     void resetGingerBread();
 
-    std::string getFusumaFileName(FusumaType type) const;
+    std::string getFusumaFileName(FusumaType type) const; // Kept for callers: nothing calls it here.
+    // Kept for callers: nothing calls it here.
     void setFusumaValue(FusumaType type, int flags) { _fusumaFlags[indexOf(type)] = flags; }
+    // Kept for callers: nothing calls it here.
     int getFusumaFlg(FusumaType type, int bit) const { return (_fusumaFlags[indexOf(type)] >> bit) & 1; }
 
 private:

@@ -17,7 +17,7 @@ public:
     /// A probe: logs how long it takes to show the pictures "0.png" to "39.png".
     void drawSprite();
     /// Drops the probe's pictures from the cache.
-    void removeResourceCache();
+    void removeResourceCache(); // Kept for callers: nothing calls it here.
 
 private:
     int _loadCount = 0;

@@ -21,12 +21,13 @@ public:
     /// Empty when the date would take more than 254 bytes.
     std::string toString(long unixTime, const std::string& format = formatList::DEFALUT) const;
     /// 0 when the text does not match the format.
+    // Kept for callers: nothing calls it here.
     long toUnixTime(const std::string& date, const std::string& format) const;
 
     int getCurrentTimeForInteger() const { return static_cast<int>(now()); }
     std::string getCurrentTime(const std::string& format) const { return toString(now(), format); }
     /// Seconds from then to now.
-    long diffCurrentTime(long unixTime) const { return now() - unixTime; }
+    long diffCurrentTime(long unixTime) const { return now() - unixTime; } // Kept for callers: nothing calls it here.
 
 private:
     static long now();
