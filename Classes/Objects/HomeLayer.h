@@ -11,7 +11,7 @@ public:
 
     bool init() override;
     void loadLayer() override;
-    void loadFusuma() { }
+    void loadFusuma() { } // Kept for callers: does nothing here.
     /// Flashes the tree's lights on the back wall, over and over.
     void action();
 

@@ -13,6 +13,7 @@ public:
 
     static Ptr<ObjectLayer> create(Rect rect);
     /// A view of one picture; given a widget, it zooms in from there.
+    // Kept for callers: nothing calls it here.
     static Ptr<ObjectLayer> createDummyObjectLayer(const std::string& file, const Widget* from = nullptr);
     using BaseLayer::init;
     bool init(Rect rect);
@@ -24,9 +25,9 @@ public:
     /// The game scene is popping the view; the callback removes it.
     virtual void close(const Callback& callback);
     /// What a view that shuts something, or leaves by itself, replaces.
-    void close() { }
-    void show() { }
-    void setupSnowParticle() { }
+    void close() { }             // Kept for callers: does nothing here.
+    void show() { }              // Kept for callers: does nothing here.
+    void setupSnowParticle() { } // Kept for callers: does nothing here.
 
     void touch(Point location) override { _lastTouch = location - Point{0, PLAY_AREA_BOTTOM}; }
     void touchMoved(Point location) override { ObjectLayer::touch(location); }
@@ -42,7 +43,7 @@ public:
     /// Zooms the page in from a point.
     void open(Point from);
     /// Fades in the parts "action_1", "action_2", … one after the other, as a cut-scene.
-    void runActions(float delay, bool fadeOutAtEnd);
+    void runActions(float delay, bool fadeOutAtEnd); // Kept for callers: nothing calls it here.
 
 protected:
     /// Loads the layout into a view of the play area's size, with its "front" as the only page.

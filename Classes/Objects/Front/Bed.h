@@ -19,7 +19,7 @@ public:
     static constexpr auto LAYER_NAME = "BedGirl.csb";
 
     void loadLayer() override { }
-    void sleepAction() { }
+    void sleepAction() { } // Kept for callers: does nothing here.
     void close() { leaveAfter(1); }
 
 private:

@@ -10,7 +10,7 @@ public:
 
     void loadLayer() override;
     void setupDoor();
-    void runAnimation() { }
+    void runAnimation() { } // Kept for callers: does nothing here.
 
 private:
     void setup() override { setupDoor(); }
