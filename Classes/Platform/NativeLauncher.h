@@ -44,10 +44,11 @@ public:
     static bool isFinishRewardedVideoAd();
 
     // These never reach the activity.
-    static bool isPhoneX() { return false; }
-    static Engine::Size getScreenSize() { return {}; }
+    static bool isPhoneX() { return false; }           // Kept for callers: nothing calls it here.
+    static Engine::Size getScreenSize() { return {}; } // Kept for callers: nothing calls it here.
+    // Kept for callers: does nothing here.
     static void getCGRectArray(float /*x*/, float /*y*/, float /*width*/, float /*height*/) { }
-    static void setupNotification() { }
-    static void hideNativeAdvance() { }
-    static void showReviewAlart() { }
+    static void setupNotification() { } // Kept for callers: does nothing here.
+    static void hideNativeAdvance() { } // Kept for callers: does nothing here.
+    static void showReviewAlart() { }   // Kept for callers: does nothing here.
 };
