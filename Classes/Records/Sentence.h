@@ -8,6 +8,7 @@ public:
     static constexpr auto TABLE = CsvConstants::FileName::SENTENCE;
 
     static Ptr<Sentence> createWithSentenceId(const std::string& id) { return createWithId(id); }
+    // Kept for callers: nothing calls it here.
     bool initWithSentenceId(const std::string& id) { return initWithId(id); }
 
     std::string getText() const { return getValue(CsvConstants::Keys::Sentence::TEXT); }
