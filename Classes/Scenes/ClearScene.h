@@ -9,7 +9,7 @@ class ResultLayer;
 class ClearScene final : public Creatable<ClearScene, Zelk::Scene> {
 public:
     bool init() override;
-    void update(float /*seconds*/) override { }
+    void update(float /*seconds*/) override { } // Kept for callers: does nothing here.
 
     void createButtons();
     void runAnimation();

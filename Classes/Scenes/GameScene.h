@@ -47,10 +47,10 @@ public:
     /// Shows a one-button dialog a second from now.
     void showFrameLayer(const std::string& text, Callback callback);
 
-    void adjusumentBarSize() { }
-    void stopParticle() { }
-    void showParticle() { }
-    void hiddenParticle() { }
+    void adjusumentBarSize() { } // Kept for callers: does nothing here.
+    void stopParticle() { }      // Kept for callers: does nothing here.
+    void showParticle() { }      // Kept for callers: does nothing here.
+    void hiddenParticle() { }    // Kept for callers: does nothing here.
 
     void touch(Point location) override;
     void touchMoved(Point location) override;

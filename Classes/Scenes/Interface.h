@@ -11,7 +11,7 @@ public:
     bool onTouchBegan(const Touch& touch);
     void onTouchMoved(const Touch& touch);
     void onTouchEnded(const Touch& touch);
-    void onTouchCancelled(const Touch& /*touch*/) { }
+    void onTouchCancelled(const Touch& /*touch*/) { } // Kept for callers: does nothing here.
 
 private:
     Zelk::Scene* _scene = nullptr;

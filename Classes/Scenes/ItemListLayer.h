@@ -31,7 +31,7 @@ public:
     static void closeItemViewLayer();
     using Node::setVisible;
     void setVisible(ItemType item, bool visible);
-    void output() const { }
+    void output() const { } // Kept for callers: does nothing here.
 
 private:
     struct Slot {

@@ -20,8 +20,8 @@ public:
     /// Clears the note and every stroke.
     void removeAll();
     /// Dims every tool but this one.
-    void lightupButton(Widget* chosen);
-    void insertLine() { }
+    void lightupButton(Widget* chosen); // Kept for callers: nothing calls it here.
+    void insertLine() { }               // Kept for callers: does nothing here.
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
@@ -30,10 +30,10 @@ public:
 
     void editBoxEditingDidBegin(Engine::TextBox* box) override;
     void editBoxEditingDidEnd(Engine::TextBox* box) override;
-    void keyboardWillShow() { }
-    void keyboardDidShow() { }
-    void keyboardWillHide() { }
-    void keyboardDidHide() { }
+    void keyboardWillShow() { } // Kept for callers: does nothing here.
+    void keyboardDidShow() { }  // Kept for callers: does nothing here.
+    void keyboardWillHide() { } // Kept for callers: does nothing here.
+    void keyboardDidHide() { }  // Kept for callers: does nothing here.
 
 private:
     struct Brush {

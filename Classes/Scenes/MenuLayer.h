@@ -17,9 +17,9 @@ public:
     void close();
     void showTutorialLayer();
 
-    void setupVolumeIcon() { }
-    void switchingVolume() { }
-    void setVolumeTexture() { }
+    void setupVolumeIcon() { }  // Kept for callers: does nothing here.
+    void switchingVolume() { }  // Kept for callers: does nothing here.
+    void setVolumeTexture() { } // Kept for callers: does nothing here.
 
 private:
     void showClue();

@@ -17,7 +17,7 @@ public:
     void showParticle(Point point);
     /// Zeroes the counts and fades the panel out.
     void close();
-    void localize() { }
+    void localize() { } // Kept for callers: does nothing here.
 
     bool isShown() const { return _shown; }
     /// Whether a tap reveals the next value.

@@ -16,10 +16,10 @@ public:
     /// Shows a switch in its stored state, and makes a tap toggle it.
     static void setupButton(Widget* toggle);
 
-    void setupSlider() { }
-    void setSliderLabel(Widget* /*slider*/) { }
-    void runAnimation() { }
-    void setupBanner() { }
+    void setupSlider() { }                      // Kept for callers: does nothing here.
+    void setSliderLabel(Widget* /*slider*/) { } // Kept for callers: does nothing here.
+    void runAnimation() { }                     // Kept for callers: does nothing here.
+    void setupBanner() { }                      // Kept for callers: does nothing here.
 
 private:
     static void flip(Widget* toggle);

@@ -9,8 +9,8 @@ public:
 
     bool init() override;
     void close();
-    void update(float /*seconds*/) override { }
-    void loadLayer() { }
+    void update(float /*seconds*/) override { } // Kept for callers: does nothing here.
+    void loadLayer() { }                        // Kept for callers: does nothing here.
 
 private:
     Node* _root = nullptr;
