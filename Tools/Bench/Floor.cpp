@@ -130,7 +130,8 @@ void Floor::frame()
     ++_frame;
     for (int index = 0; index < SPRITES; ++index) {
         const float x = std::fmod(index % 6 * 100.0f + _frame, size.width - SPRITE_SIZE);
-        const float y = static_cast<float>(index / 6) * 150.0f + 40; // six sprites a row
+        const int row = index / 6;
+        const float y = static_cast<float>(row) * 150.0f + 40;
         drawQuad(_sprite, x, y, SPRITE_SIZE, SPRITE_SIZE);
     }
     SDL_GL_SwapWindow(_window);

@@ -323,10 +323,11 @@ Turns::Measure memoFrames(bool full)
     if (full) {
         // Short strokes that zigzag over the pad, each move a segment.
         stage->touch(TouchPhase::Began, {100, 400});
-        for (int segment = 0; segment < MEMO_SEGMENTS; ++segment)
+        for (int segment = 0; segment < MEMO_SEGMENTS; ++segment) {
+            const int line = segment / 440;
             stage->touch(TouchPhase::Moved,
-                         {100.0f + segment % 440,
-                          400.0f + (segment / 440 % 2 ? 1 : -1) * (segment % 7) + segment / 440 * 18.0f});
+                         {100.0f + segment % 440, 400.0f + (line % 2 ? 1 : -1) * (segment % 7) + line * 18.0f});
+        }
         stage->touch(TouchPhase::Ended, {100, 400});
     }
     return [stage](int) {
@@ -487,7 +488,7 @@ int main(int argc, char** argv)
     for (const auto& [name, screen] : Screens::all()) {
         if (!screen.needsGameScene)
             continue;
-        const double opening = inChild(2, [&name] { return viewFigures(name); })[0];
+        const double opening = inChild(2, [&view = name] { return viewFigures(view); })[0];
         if (opening > slowest) {
             slowest = opening;
             slowestView = name;
