@@ -17,6 +17,7 @@ bool HomeLayer::init()
     setupLeftObjects(getPage(LEFT_WALL));
     setupFloorObjects();
     loadLayer();
+    scheduleUpdate();
     return true;
 }
 
