@@ -189,7 +189,8 @@ void ClearScene::showFrameLayer()
 
 void ClearScene::review()
 {
-    _reviewButton->setTouchEnabled(false);
+    // The store page is the way to the title now: another way out within its second would change scene twice.
+    setTouchable({_reviewButton, _titleButton, _panel}, false);
     NativeLauncher::jumpUrl(NativeLauncher::Url::VESKO);
     after(1, [this] { sceneTransition(); });
 }

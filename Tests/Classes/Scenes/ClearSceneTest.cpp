@@ -1,4 +1,5 @@
 #include "Classes/Manager/DataManager.h"
+#include "Classes/Manager/SceneManager.h"
 #include "Classes/Platform/NativeLauncher.h"
 #include "Classes/Scenes/BonusListLayer.h"
 #include "Tests/Support/GameTest.h"
@@ -126,6 +127,52 @@ TEST_F(ClearSceneTest, AfterTheHuntTheReviewButtonLeavesTheFlagAlone)
     EXPECT_FALSE(data().isReview());
     stage.wait(1.1);
     EXPECT_EQ(stage.scene(), "TitleScene");
+}
+
+TEST_F(ClearSceneTest, AfterTheReviewButtonNoOtherWayOutChangesSceneAgain)
+{
+    // The panel's other ways out, tapped within the second before the review's way to the title.
+    struct Case {
+        int found;
+        const char* panel;
+        std::optional<Point> other;
+    };
+    // The hunt's panel first, while the player has not reviewed; the first escape's then asks for the review.
+    for (const auto& [found, panel, other] :
+         {Case{8, "ClearScene.csb/review", std::nullopt}, Case{8, "ClearScene.csb/review", Point{320, 300}},
+          Case{0, "ClearScene.csb/frame", std::nullopt}}) {
+        SCOPED_TRACE(other ? "the panel" : panel);
+        stage.restart();
+        findGingerbreadMen(found);
+        watchTheZoom();
+        if (!found) {
+            press("sentence");
+            press("ClearScene.csb/review/review");
+        }
+        // The panel's buttons wake after its fade, and after the first escape with the dialog about the hunt.
+        press(found ? "ginger" : "sentence");
+        stage.wait(found ? 2.1 : 4.1);
+        stage.settle();
+        if (!found)
+            press("frame/Yes");
+        const std::string review = std::string(panel) + "/review", title = std::string(panel) + "/title";
+        ASSERT_TRUE(touchable(review) && touchable(title));
+        storePages();
+        stage.tap(review);
+        stage.wait(0.5);
+        // The ending's scene and every one built from the other tap on, frame by frame, until the fade is long over.
+        std::set<const Zelk::Scene*> scenes{currentSceneLayer()};
+        other ? stage.tap(*other) : stage.tap(title);
+        scenes.insert(currentSceneLayer());
+        for (int frame = 0; frame < 180; ++frame) {
+            stage.step();
+            scenes.insert(currentSceneLayer());
+        }
+        EXPECT_EQ(scenes.size(), 2u);
+        EXPECT_EQ(stage.scene(), "TitleScene");
+        EXPECT_FALSE(stage.isBlocked());
+        EXPECT_THAT(storePages(), ElementsAre(NativeLauncher::Url::VESKO));
+    }
 }
 
 TEST_F(ClearSceneTest, EveryPanelSpeaksTheDevicesLanguage)
