@@ -26,8 +26,8 @@ Ptr<Node> addBlock(Color color)
 
 void GameManager::beginIgnoringInteractionEvents()
 {
-    // A block that was left on an earlier scene guards nothing here.
-    if (!_sharedBlock || _sharedBlock->getParent() != currentSceneLayer())
+    // A block is up until it is ended or its scene has gone, also while that scene fades out behind a new one.
+    if (!_sharedBlock || !_sharedBlock->getParent())
         _sharedBlock = addBlock(SHARED_BLOCK);
 }
 

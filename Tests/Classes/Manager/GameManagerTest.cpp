@@ -73,4 +73,18 @@ TEST_F(GameManagerTest, ABlockGoesWithItsSceneAndTheNextBeginBlocksTheNewOne)
     EXPECT_FALSE(stage.isBlocked());
 }
 
+TEST_F(GameManagerTest, ABeginWhileTheOutgoingSceneHoldsTheBlockAddsNoneAndTheNewSceneIsFreeOnceThatHasGone)
+{
+    manager().beginIgnoringInteractionEvents();
+    SceneManager::getInstance()->sceneWithFade(SceneManager::SceneType::Title);
+    stage.wait(1);
+    manager().beginIgnoringInteractionEvents();
+    stage.wait(SceneManager::FADE_SECONDS);
+    EXPECT_FALSE(stage.isBlocked());
+    manager().beginIgnoringInteractionEvents();
+    EXPECT_TRUE(stage.isBlocked());
+    manager().endIgnoringInteractionEvents();
+    EXPECT_FALSE(stage.isBlocked());
+}
+
 } // namespace
