@@ -3,7 +3,6 @@
 #include "Classes/Gadgets/FirstGameLayer.h"
 #include "Classes/Gadgets/SecondGameLayer.h"
 #include "Classes/Manager/SceneManager.h"
-#include "Engine/Physics/PhysicsWorld.h"
 
 namespace {
 
@@ -11,23 +10,6 @@ namespace {
 constexpr float PLAY_BOTTOM = 200, PLAY_TOP = 936;
 
 } // namespace
-
-GameLayer::GameLayer()
-    : _contacts(make<Engine::ContactListener>())
-{
-    _contacts->onContactBegin = [this](Engine::PhysicsContact& contact) {
-        onContactBegin(contact);
-        return true;
-    };
-    _contacts->onContactPostSolve = [this](Engine::PhysicsContact& contact) { onContactSolve(contact); };
-}
-
-GameLayer::~GameLayer()
-{
-    // The listener may outlive the host in a world that is still stepping.
-    _contacts->onContactBegin = nullptr;
-    _contacts->onContactPostSolve = nullptr;
-}
 
 Ptr<GameLayer> GameLayer::createWithItemType(ItemType number)
 {
@@ -49,18 +31,6 @@ bool GameLayer::initWithItemType(ItemType number)
     show();
     addChild(_game);
     return true;
-}
-
-void GameLayer::onEnter()
-{
-    if (auto* world = physicsWorld())
-        world->addContactListener(_contacts);
-}
-
-void GameLayer::onExit()
-{
-    if (auto* world = physicsWorld())
-        world->removeContactListener(_contacts.get());
 }
 
 void GameLayer::touch(Point location)

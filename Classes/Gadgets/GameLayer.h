@@ -4,12 +4,12 @@
 
 class MiniGameLayer;
 namespace Engine {
-class ContactListener;
 struct PhysicsContact;
 } // namespace Engine
 
 /// The close-up that hosts a mini-game of the phone: the jumping game, or for any other number block breaking.
-/// It passes the game scene's touches and the physics world's contacts on, and gives the room its music back.
+/// It passes the game scene's touches on, and the contacts that the scene hands it (`SceneManager::onContactBegin`),
+/// and gives the room its music back.
 class GameLayer final : public ObjectLayer {
 public:
     static constexpr auto LAYER_NAME = "GameLayer.csb";
@@ -17,8 +17,6 @@ public:
     static constexpr ItemType BLOCK_GAME{1}, JUMPING_GAME{2};
 
     static Ptr<GameLayer> createWithItemType(ItemType number);
-    GameLayer();
-    ~GameLayer() override;
     bool initWithItemType(ItemType number);
 
     void touch(Point location) override;
@@ -35,10 +33,6 @@ public:
     MiniGameLayer* getGame() const { return _game.get(); }
 
 private:
-    void onEnter() override;
-    void onExit() override;
-
     ItemType _number = ITEM_NONE;
     Ptr<MiniGameLayer> _game;
-    Ptr<Engine::ContactListener> _contacts;
 };

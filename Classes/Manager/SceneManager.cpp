@@ -1,11 +1,13 @@
 #include "Classes/Manager/SceneManager.h"
 
+#include "Classes/Gadgets/GameLayer.h"
 #include "Classes/Manager/Animator.h"
 #include "Classes/Scenes/ClearScene.h"
 #include "Classes/Scenes/CreditScene.h"
 #include "Classes/Scenes/GameScene.h"
 #include "Classes/Scenes/SplashScene.h"
 #include "Classes/Scenes/TitleScene.h"
+#include "Engine/Physics/PhysicsBody.h"
 #include "Engine/Physics/PhysicsWorld.h"
 
 namespace {
@@ -29,18 +31,50 @@ Ptr<Zelk::Scene> createLayer(SceneManager::SceneType type)
     return nullptr;
 }
 
+/// The mini-game host that holds one of the bodies, or null.
+GameLayer* hostOf(const Engine::PhysicsContact& contact)
+{
+    for (const Engine::PhysicsBody* body : {contact.a, contact.b}) {
+        for (Node* node = body ? body->getNode() : nullptr; node; node = node->getParent()) {
+            if (auto* host = dynamic_cast<GameLayer*>(node))
+                return host;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Ptr<Engine::Scene> SceneManager::scene(SceneType type)
 {
+    // The new world comes first, so that a layer that sets the gravity as it starts sets its own.
+    auto previous = std::exchange(_scene, make<Engine::Scene>());
     auto layer = createLayer(type);
-    if (!layer)
+    if (!layer) {
+        _scene = std::move(previous);
         return nullptr;
-    _scene = make<Engine::Scene>();
+    }
     _scene->addChild(layer);
     _type = type;
     _layer = layer;
+    auto contacts = make<Engine::ContactListener>();
+    contacts->onContactBegin = [this](Engine::PhysicsContact& contact) { return onContactBegin(contact); };
+    contacts->onContactPostSolve = [this](Engine::PhysicsContact& contact) { onContactPostSolve(contact); };
+    _scene->getPhysicsWorld().addContactListener(std::move(contacts));
     return _scene;
+}
+
+bool SceneManager::onContactBegin(Engine::PhysicsContact& contact)
+{
+    if (auto* host = hostOf(contact))
+        host->onContactBegin(contact);
+    return true;
+}
+
+void SceneManager::onContactPostSolve(Engine::PhysicsContact& contact)
+{
+    if (auto* host = hostOf(contact))
+        host->onContactSolve(contact);
 }
 
 void SceneManager::fadeTo(SceneType type, float seconds, Color color)

@@ -4,6 +4,10 @@
 #include "Classes/Scenes/Scene.h"
 #include "Engine/Scene/Scene.h"
 
+namespace Engine {
+struct PhysicsContact;
+} // namespace Engine
+
 /// The one place where scenes are made and changed.
 class SceneManager final : public Singleton<SceneManager> {
 public:
@@ -22,6 +26,9 @@ public:
     SceneType getSceneType() const { return _type; }
     /// The physics of the scene built last: its gravity, and how fast its time runs (0 stands it still).
     void setGravity(Point gravity, float speed);
+    /// Every scene's physics contacts come here: each goes on to the mini-game host whose bodies met, and is accepted.
+    bool onContactBegin(Engine::PhysicsContact& contact);
+    void onContactPostSolve(Engine::PhysicsContact& contact);
     /// The layer of the scene built last: overlays, input blocks and scene-wide delays go here. Null before launch.
     Zelk::Scene* getCurrentLayer() const { return _layer.get(); }
 
