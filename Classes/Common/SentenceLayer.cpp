@@ -105,8 +105,6 @@ void SentenceLayer::blinkNextMark()
 
 bool SentenceLayer::onTouchBegan(const Touch& /*touch*/)
 {
-    if (_ending)
-        return false;
     _nextMark->stopAllActions();
     _nextMark->setOpacity(TRANSPARENT);
     auto& page = currentPage();
@@ -150,7 +148,6 @@ void SentenceLayer::runSlideAnimation()
 
 void SentenceLayer::runEnding()
 {
-    _ending = true;
     beginSharedInputBlock();
     after(1, [] { SoundManager::getInstance()->stopMusic(6); });
 

@@ -41,5 +41,4 @@ private:
     Ptr<Engine::Layer> _container;
     size_t _page = 0;
     std::vector<Ptr<PageLayer>> _pages;
-    bool _ending = false;
 };
