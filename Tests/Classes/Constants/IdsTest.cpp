@@ -7,6 +7,7 @@
 #include "Engine/Storage/Files.h"
 
 #include <numeric>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -71,8 +72,16 @@ protected:
     void SetUp() override
     {
         ids = everyId();
-        ASSERT_EQ(valuesOf(ids, false).size(), 45);
-        ASSERT_EQ(valuesOf(ids, true).size(), 38);
+        const auto sectionOf = [this](const std::string& name) {
+            const auto id = std::ranges::find(ids, name, &Id::name);
+            return id == ids.end() ? std::optional<Section>() : id->section;
+        };
+        // The reading finds both enumerations and their sections.
+        ASSERT_EQ(sectionOf("OPENING_SEEN"), Section::FirstRound);
+        ASSERT_EQ(sectionOf("FIREPLACE_UNLOCKED_2"), Section::SecondRound);
+        ASSERT_EQ(sectionOf("ITEM_BANK"), Section::FirstRound);
+        ASSERT_EQ(sectionOf("ITEM_CORK"), Section::SecondRound);
+        ASSERT_EQ(sectionOf("GINGER_ON_TRAIN"), Section::Gingerbread);
     }
 
     std::vector<Id> ids;
