@@ -4,8 +4,11 @@
 #include "Engine/Rendering/Texture.h"
 
 #include <GLES2/gl2.h>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <span>
 
 namespace Engine {
 namespace {
@@ -50,6 +53,52 @@ void describeAttribute(GLuint program, const char* name, GLint size, GLenum type
     const GLint location = glGetAttribLocation(program, name);
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, size, type, GL_TRUE, sizeof(DrawList::Vertex), reinterpret_cast<void*>(offset));
+}
+
+/// An upright box, by its edges rather than its size, so that boxes with equal edges compare exactly.
+struct Box {
+    float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
+
+    static Box around(std::span<const DrawList::Vertex> vertices)
+    {
+        Box box;
+        for (const auto& vertex : vertices) {
+            box.left = std::min(box.left, vertex.position.x);
+            box.bottom = std::min(box.bottom, vertex.position.y);
+            box.right = std::max(box.right, vertex.position.x);
+            box.top = std::max(box.top, vertex.position.y);
+        }
+        return box;
+    }
+
+    bool contains(const Box& other) const
+    {
+        return left <= other.left && bottom <= other.bottom && right >= other.right && top >= other.top;
+    }
+};
+
+/// The box that two triangles fill whole, if they are the two halves of an upright rectangle.
+std::optional<Box> filledBox(std::span<const DrawList::Vertex> twoTriangles)
+{
+    const Box box = Box::around(twoTriangles);
+    if (!(box.left < box.right && box.bottom < box.top))
+        return std::nullopt;
+    // Each triangle takes three corners of the box; the halves fill it when the corners that they leave out are
+    // opposite ones.
+    int leftOut[2];
+    for (int triangle = 0; triangle < 2; ++triangle) {
+        int corners = 0;
+        for (const auto& vertex : twoTriangles.subspan(3 * triangle, 3)) {
+            const Point at = vertex.position;
+            if ((at.x != box.left && at.x != box.right) || (at.y != box.bottom && at.y != box.top))
+                return std::nullopt;
+            corners |= 1 << ((at.x == box.right) + 2 * (at.y == box.top));
+        }
+        if (std::popcount(static_cast<unsigned>(corners)) != 3)
+            return std::nullopt;
+        leftOut[triangle] = std::countr_zero(static_cast<unsigned>(~corners));
+    }
+    return (leftOut[0] ^ leftOut[1]) == 3 ? std::optional(box) : std::nullopt;
 }
 
 void setEnabled(GLenum capability, bool enabled)
@@ -170,15 +219,42 @@ Renderer::Loaded Renderer::render(const Texture& texture)
     return loaded;
 }
 
+std::vector<const Renderer::Loaded*> Renderer::loadShown(const DrawList& list)
+{
+    // So many covers are plenty: a frame's pictures lie over one another only a few deep.
+    constexpr std::size_t MOST_COVERS = 64;
+    const auto& batches = list.batches();
+    std::vector<const Loaded*> shown(batches.size());
+    // Where an opaque picture drawn later paints every pixel.
+    std::vector<Box> covers;
+    for (std::size_t index = batches.size(); index-- > 0;) {
+        const auto& batch = batches[index];
+        const auto vertices = std::span(list.vertices()).subspan(batch.first, batch.count);
+        const bool paints = batch.effect == DrawList::Effect::Paint;
+        if (paints && !covers.empty()) {
+            const Box box = Box::around(vertices);
+            if (std::ranges::any_of(covers, [&](const Box& cover) { return cover.contains(box); }))
+                continue;
+        }
+        const Loaded& loaded = load(batch.texture);
+        shown[index] = &loaded;
+        if (!paints || batch.stencil != 0 || batch.translucent || !loaded.opaque)
+            continue;
+        for (std::size_t first = 0; first + 6 <= vertices.size() && covers.size() < MOST_COVERS; first += 6) {
+            if (const auto cover = filledBox(vertices.subspan(first, 6)))
+                covers.push_back(*cover);
+        }
+    }
+    return shown;
+}
+
 void Renderer::draw(const DrawList& list, const Viewport& viewport)
 {
     ++_frame;
     dropSpareTextures();
-    // Drawn pictures use the vertex buffer and a framebuffer of their own, so they are made before the frame starts.
-    for (const auto& batch : list.batches()) {
-        if (batch.texture && batch.texture->drawing())
-            load(batch.texture);
-    }
+    // Drawn pictures use the vertex buffer and a framebuffer of their own, so every picture is made before the frame
+    // starts.
+    const auto shown = loadShown(list);
     const Rect area = viewport.area();
     glViewport(area.x, area.y, area.width, area.height);
     glUniform2f(glGetUniformLocation(_program, "designSize"), viewport.design.width, viewport.design.height);
@@ -187,10 +263,12 @@ void Renderer::draw(const DrawList& list, const Viewport& viewport)
     glClear(GL_COLOR_BUFFER_BIT | (clips ? GL_STENCIL_BUFFER_BIT : 0));
     glBufferData(GL_ARRAY_BUFFER, list.vertices().size() * sizeof(DrawList::Vertex), list.vertices().data(),
                  GL_STREAM_DRAW);
-    for (const auto& batch : list.batches()) {
-        const Loaded& loaded = load(batch.texture);
-        glBindTexture(GL_TEXTURE_2D, loaded.handle);
-        setEnabled(GL_BLEND, batch.translucent || !loaded.opaque);
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        if (!shown[index])
+            continue;
+        const auto& batch = list.batches()[index];
+        glBindTexture(GL_TEXTURE_2D, shown[index]->handle);
+        setEnabled(GL_BLEND, batch.translucent || !shown[index]->opaque);
         applyStencil(batch);
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     }

@@ -38,6 +38,9 @@ private:
     static Loaded upload(int width, int height, const std::uint8_t* pixels, bool opaque);
     Loaded render(const Texture& texture);
     const Loaded& load(const std::shared_ptr<Texture>& texture);
+    /// Loads the pictures of the list's batches and gives each batch its own; null for a batch that paints only
+    /// where an opaque rectangle drawn after it paints over it, whose picture is then not even loaded.
+    std::vector<const Loaded*> loadShown(const DrawList& list);
     void dropSpareTextures();
 
     unsigned _program = 0;

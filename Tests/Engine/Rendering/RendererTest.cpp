@@ -1,5 +1,7 @@
+#include "Engine/Rendering/Renderer.h"
 #include "Classes/Platform/AppDelegate.h"
 #include "Engine/Core/Director.h"
+#include "Engine/Rendering/Texture.h"
 #include "Engine/Rendering/TextureCache.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Widgets/ImageView.h"
@@ -11,6 +13,7 @@
 
 namespace {
 
+using Engine::Color, Engine::DrawList, Engine::Rect, Engine::Transform;
 using RendererTest = EngineTest;
 
 // Once no node shows them, a file's picture stays loaded for a later return, but a text's picture never comes back.
@@ -84,6 +87,111 @@ TEST_F(RendererTest, AWindowThatShowsFewerPixelsThanPointsDrawsTheHalvedPictures
     small.capture();
     EXPECT_EQ(small.renderer().loadedBytes(), halved);
     EXPECT_EQ(texture->size(), Size(size->first / Engine::Texture::DENSITY, size->second / Engine::Texture::DENSITY));
+}
+
+constexpr Engine::Size SIZE{16, 16};
+constexpr Color RED{255, 0, 0, 255}, BLUE{0, 0, 255, 255};
+/// Where the picture underneath lies.
+constexpr Rect UNDER{4, 4, 8, 8};
+
+/// A picture of one colour, that counts how often its pixels are made.
+struct Picture {
+    Picture(Color color, bool opaque)
+        : texture(std::make_shared<Engine::Texture>("picture", Engine::Size{8, 8}, [this, color, opaque] {
+            ++made;
+            return Engine::Image{2,
+                                 2,
+                                 {color.r, color.g, color.b, color.a, color.r, color.g, color.b, color.a, color.r,
+                                  color.g, color.b, color.a, color.r, color.g, color.b, color.a},
+                                 opaque};
+        }))
+    {
+    }
+
+    int made = 0;
+    std::shared_ptr<Engine::Texture> texture;
+};
+
+class HiddenPictureTest : public testing::Test {
+protected:
+    Engine::Image draw(const DrawList& list)
+    {
+        renderer.draw(list, viewport);
+        return renderer.readPixels(viewport);
+    }
+
+    Engine::Window window{"test", SIZE, AppDelegate().surfaceAttributes(), Engine::Window::Kind::Offscreen};
+    Engine::Renderer renderer;
+    Engine::Viewport viewport{SIZE, SIZE};
+};
+
+TEST_F(HiddenPictureTest, APictureThatAnOpaqueRectangleDrawnLaterHidesWholeIsNeitherLoadedNorDrawn)
+{
+    const struct {
+        const char* what;
+        std::function<void(DrawList&, Picture& opaque, Picture& withAlpha)> cover;
+        bool hidden;
+    } cases[] = {
+        {"the same place", [](auto& list, auto& opaque, auto&) { list.addPicture({}, UNDER, opaque.texture, {}); },
+         true},
+        {"a larger place",
+         [](auto& list, auto& opaque, auto&) {
+             list.addPicture({}, {2, 2, 12, 12}, opaque.texture, {});
+         },
+         true},
+        {"flat colour",
+         [](auto& list, auto&, auto&) {
+             list.addRect({}, {0, 0, 16, 16}, BLUE);
+         },
+         true},
+        {"a part of it",
+         [](auto& list, auto& opaque, auto&) {
+             list.addPicture({}, {5, 4, 7, 8}, opaque.texture, {});
+         },
+         false},
+        {"a see-through tint",
+         [](auto& list, auto& opaque, auto&) {
+             list.addPicture({}, {0, 0, 16, 16}, opaque.texture, {0, 0, 255, 128});
+         },
+         false},
+        {"a picture with an alpha channel",
+         [](auto& list, auto&, auto& withAlpha) {
+             list.addPicture({}, {0, 0, 16, 16}, withAlpha.texture, {});
+         },
+         false},
+        {"a turned square around it",
+         [](auto& list, auto& opaque, auto&) {
+             const float side = 9;
+             const Transform turned{{0.7071f, 0.7071f}, {-0.7071f, 0.7071f}, {8, 8 - side * 0.7071f}};
+             list.addPicture(turned, {0, 0, side, side}, opaque.texture, {});
+         },
+         false},
+        {"a clip",
+         [](auto& list, auto& opaque, auto&) {
+             list.clip(
+                 [&] {
+                     list.addRect({}, {6, 0, 4, 16}, Engine::Colors::WHITE);
+                 },
+                 false,
+                 [&] {
+                     list.addPicture({}, {0, 0, 16, 16}, opaque.texture, {});
+                 });
+         },
+         false},
+    };
+    for (const auto& cover : cases) {
+        SCOPED_TRACE(cover.what);
+        Picture under(RED, true), opaque(BLUE, true), withAlpha({0, 0, 128, 128}, false);
+        DrawList list, withoutUnder;
+        list.addPicture({}, UNDER, under.texture, {});
+        cover.cover(list, opaque, withAlpha);
+        cover.cover(withoutUnder, opaque, withAlpha);
+
+        const auto frame = draw(list);
+        EXPECT_EQ(under.made, cover.hidden ? 0 : 1);
+        // Where the cover does not hide it, it shows.
+        EXPECT_EQ(frame.pixels == draw(withoutUnder).pixels, cover.hidden);
+    }
 }
 
 } // namespace
