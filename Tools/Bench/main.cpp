@@ -30,10 +30,10 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 /// Frames measured in one turn, and drawn before them so that the pictures are loaded and the caches warm.
-constexpr int FRAMES = 60;
+constexpr int FRAMES = 40;
 constexpr int WARMING_FRAMES = 10;
-/// Pairs of turns behind each ratio.
-constexpr int PAIRS = 7;
+/// Pairs of turns behind each ratio: short turns and many pairs follow the load closely.
+constexpr int PAIRS = 11;
 constexpr int MEMO_SEGMENTS = 10'000;
 constexpr double GROWTH_ALLOWED = 2;
 
