@@ -86,7 +86,7 @@ TEST_F(RendererTest, AWindowThatShowsFewerPixelsThanPointsDrawsTheHalvedPictures
     EXPECT_EQ(large.renderer().loadedBytes(), whole);
     small.capture();
     EXPECT_EQ(small.renderer().loadedBytes(), halved);
-    EXPECT_EQ(texture->size(), Size(size->first / Engine::Texture::DENSITY, size->second / Engine::Texture::DENSITY));
+    EXPECT_EQ(texture->size(), (Size{size->first / Engine::Texture::DENSITY, size->second / Engine::Texture::DENSITY}));
 }
 
 constexpr Engine::Size SIZE{16, 16};
