@@ -152,7 +152,7 @@ void ObjectLayer::switchThePoint(Direction direction)
 void ObjectLayer::setItemEvent(ItemType item, Widget* spot, ItemType required, Callback callback)
 {
     spot->setVisible(!isGot(item));
-    setWidgetEvent(spot, [=, this] {
+    setWidgetEvent(spot, [=] {
         if (required != ITEM_NONE && !isSelected(required))
             return;
         blockInputAtLeast(PICK_UP_SECONDS);
@@ -168,7 +168,7 @@ void ObjectLayer::setItemEvent(ItemType item, Widget* spot, ItemType required, C
 void ObjectLayer::setBonusGameItem(ItemType location, Widget* spot)
 {
     spot->setVisible(isSecondRound() && !isGot(location));
-    setWidgetEvent(spot, [=, this] {
+    setWidgetEvent(spot, [=] {
         blockInputAtLeast(PICK_UP_SECONDS);
         takeAway(spot, [=] {
             if (auto* game = GameScene::current())
