@@ -101,6 +101,12 @@ std::optional<Box> filledBox(std::span<const DrawList::Vertex> twoTriangles)
     return (leftOut[0] ^ leftOut[1]) == 3 ? std::optional(box) : std::nullopt;
 }
 
+/// How many pixels a drawn picture has along a side of that many points.
+int pixelsOf(float points)
+{
+    return static_cast<int>(std::ceil(points * Texture::DENSITY));
+}
+
 void setEnabled(GLenum capability, bool enabled)
 {
     enabled ? glEnable(capability) : glDisable(capability);
@@ -172,12 +178,15 @@ const Renderer::Loaded& Renderer::load(const std::shared_ptr<Texture>& texture)
     if (!texture)
         return _white;
     auto [entry, isNew] = _loaded.try_emplace(texture);
+    // Unused textures make room before the driver takes its copy of a new one, so that they add nothing to the peak.
     if (isNew && texture->drawing()) {
+        dropSpareTextures(std::size_t{4} * pixelsOf(texture->size().width) * pixelsOf(texture->size().height));
         entry->second = render(*texture);
     } else if (isNew) {
         auto image = texture->takeImage();
         if (!image)
             reportResourceError(texture->name(), "cannot be decoded");
+        dropSpareTextures(image ? std::size_t{4} * image->width * image->height : 0);
         entry->second = upload(image ? std::move(*image) : Image{1, 1, {0, 0, 0, 0}});
     }
     entry->second.lastFrame = _frame;
@@ -187,8 +196,7 @@ const Renderer::Loaded& Renderer::load(const std::shared_ptr<Texture>& texture)
 Renderer::Loaded Renderer::render(const Texture& texture)
 {
     const DrawList& drawing = *texture.drawing();
-    const int width = static_cast<int>(std::ceil(texture.size().width * Texture::DENSITY));
-    const int height = static_cast<int>(std::ceil(texture.size().height * Texture::DENSITY));
+    const int width = pixelsOf(texture.size().width), height = pixelsOf(texture.size().height);
     // Its pixels are left to the framebuffer.
     const Loaded loaded = upload(width, height, nullptr, false);
 
@@ -275,13 +283,15 @@ void Renderer::draw(const DrawList& list, const Viewport& viewport)
     applyStencil({});
 }
 
-void Renderer::dropSpareTextures()
+void Renderer::dropSpareTextures(std::size_t coming)
 {
     // A video's past frames, a text's earlier wording and an outdated cached drawing never come back, so only
     // what the cache can hand out again is kept.
     std::vector<decltype(_loaded)::iterator> spares;
+    std::size_t inUse = coming;
     for (auto entry = _loaded.begin(); entry != _loaded.end();) {
         if (entry->first.use_count() > 1) {
+            inUse += entry->second.bytes;
             ++entry;
         } else if (entry->first->isFromFile()) {
             spares.push_back(entry++);
@@ -291,9 +301,9 @@ void Renderer::dropSpareTextures()
         }
     }
     std::ranges::sort(spares, std::greater{}, [](auto entry) { return entry->second.lastFrame; });
-    std::size_t bytes = 0;
+    std::size_t kept = 0;
     for (const auto entry : spares) {
-        if ((bytes += entry->second.bytes) <= SPARE_BUDGET)
+        if ((kept += entry->second.bytes) <= SPARE_BUDGET && inUse + kept <= LOADED_BUDGET)
             continue;
         glDeleteTextures(1, &entry->second.handle);
         _loaded.erase(entry);

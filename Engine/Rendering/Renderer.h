@@ -11,8 +11,10 @@ namespace Engine {
 /// Draws lists with OpenGL ES 2. Its context must be current for the whole of its life.
 class Renderer {
 public:
-    /// Textures that no node uses stay loaded up to this many bytes, the most recently drawn first.
+    /// Textures that no node uses stay loaded up to this many bytes, the most recently drawn first...
     static constexpr std::size_t SPARE_BUDGET = 32 << 20;
+    /// ...and only while they and the textures in use, a new one included, stay within this many.
+    static constexpr std::size_t LOADED_BUDGET = 64 << 20;
 
     Renderer();
     Renderer(const Renderer&) = delete;
@@ -41,7 +43,8 @@ private:
     /// Loads the pictures of the list's batches and gives each batch its own; null for a batch that paints only
     /// where an opaque rectangle drawn after it paints over it, whose picture is then not even loaded.
     std::vector<const Loaded*> loadShown(const DrawList& list);
-    void dropSpareTextures();
+    /// Keeps what the budgets allow of the textures that no node uses, with room for one of `coming` bytes.
+    void dropSpareTextures(std::size_t coming = 0);
 
     unsigned _program = 0;
     unsigned _buffer = 0;

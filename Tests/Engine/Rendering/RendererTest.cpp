@@ -9,6 +9,8 @@
 #include "Engine/Window/Window.h"
 #include "Tests/Support/EngineTest.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -39,6 +41,41 @@ TEST_F(RendererTest, KeepsOnlyThePicturesThatCanBeHandedOutAgain)
     picture->removeFromParent();
     text->removeFromParent();
     EXPECT_EQ(loaded(), before + std::size_t{4} * size->first * size->second);
+}
+
+// A picture that no node shows gives up its place before a new one would take the loaded pictures over the budget.
+TEST_F(RendererTest, UnusedPicturesMakeRoomForNewOnes)
+{
+    // The largest pictures, enough of them to pass the budget.
+    std::vector<std::pair<std::uintmax_t, std::string>> largest;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Engine::executableFolder() / "res")) {
+        const auto size = Engine::Image::measure(entry.path());
+        if (size && entry.path().parent_path().filename() != Engine::TextureCache::HALVED_FOLDER)
+            largest.emplace_back(std::uintmax_t{4} * size->first * size->second, entry.path().filename().string());
+    }
+    std::ranges::sort(largest, std::greater{});
+    auto& window = stage.host().window();
+    const auto loaded = [&] {
+        stage.step();
+        window.capture();
+        return window.renderer().loadedBytes();
+    };
+
+    auto* spare = add<Engine::ImageView>({0, 0, 100, 100});
+    spare->loadTexture(largest[0].second);
+    EXPECT_EQ(loaded(), largest[0].first);
+    spare->removeFromParent();
+    EXPECT_EQ(loaded(), largest[0].first);
+
+    std::size_t shown = 0;
+    for (std::size_t next = 1; shown + largest[0].first <= Engine::Renderer::LOADED_BUDGET; ++next) {
+        ASSERT_LT(next, largest.size());
+        // Side by side, as an opaque picture hides one wholly beneath it.
+        const auto x = static_cast<float>(next % 5 * 120), y = static_cast<float>(next / 5 * 120);
+        add<Engine::ImageView>({x, y, 100, 100})->loadTexture(largest[next].second);
+        shown += largest[next].first;
+    }
+    EXPECT_EQ(loaded(), shown);
 }
 
 // Every picture that the bake makes has a copy at half its pixels on each side, an odd side rounded up.
