@@ -71,7 +71,8 @@ TEST_F(RendererTest, UnusedPicturesMakeRoomForNewOnes)
     for (std::size_t next = 1; shown + largest[0].first <= Engine::Renderer::LOADED_BUDGET; ++next) {
         ASSERT_LT(next, largest.size());
         // Side by side, as an opaque picture hides one wholly beneath it.
-        const auto x = static_cast<float>(next % 5 * 120), y = static_cast<float>(next / 5 * 120);
+        const std::size_t column = next % 5, row = next / 5;
+        const auto x = static_cast<float>(column * 120), y = static_cast<float>(row * 120);
         add<Engine::ImageView>({x, y, 100, 100})->loadTexture(largest[next].second);
         shown += largest[next].first;
     }
