@@ -12,6 +12,26 @@ TextureCache::TextureCache(const Files& files)
 {
 }
 
+namespace {
+
+/// The halved copy of the picture, or the picture itself when it has none.
+std::filesystem::path halvedCopy(const std::filesystem::path& path)
+{
+    auto halved = path.parent_path() / TextureCache::HALVED_FOLDER / path.filename();
+    std::error_code absent;
+    return is_regular_file(halved, absent) ? halved : path;
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> TextureCache::decodedFrom(const std::string& file) const
+{
+    const auto path = _files.find(file);
+    if (path && halved())
+        return halvedCopy(*path);
+    return path;
+}
+
 std::shared_ptr<Texture> TextureCache::open(const std::string& file)
 {
     if (auto known = _textures[file].lock())
@@ -21,13 +41,10 @@ std::shared_ptr<Texture> TextureCache::open(const std::string& file)
     if (!pixels)
         return nullptr;
     const Size size{pixels->first / Texture::DENSITY, pixels->second / Texture::DENSITY};
-    auto halvedPath = path->parent_path() / HALVED_FOLDER / path->filename();
-    std::error_code absent;
-    if (!is_regular_file(halvedPath, absent))
-        halvedPath = *path;
-    auto texture = std::make_shared<Texture>(file, size, [path = *path, halvedPath, halved = _halved] {
-        return Image::decode(*halved ? halvedPath : path);
-    });
+    auto texture =
+        std::make_shared<Texture>(file, size, [path = *path, halvedPath = halvedCopy(*path), halved = _halved] {
+            return Image::decode(*halved ? halvedPath : path);
+        });
     texture->setFromFile(true);
     _textures[file] = texture;
     return texture;

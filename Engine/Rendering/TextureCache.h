@@ -5,8 +5,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace Engine {
@@ -17,7 +19,7 @@ class Files;
 class TextureCache {
 public:
     /// Beside a folder's pictures, this folder holds each at half its pixels on each side, for a window that shows
-    /// fewer pixels than points. A picture without one there is always read whole.
+    /// one pixel a point or fewer. A picture without one there is always read whole.
     static constexpr const char* HALVED_FOLDER = "1x";
 
     /// Given the texture, or null when there is no usable picture.
@@ -40,6 +42,8 @@ public:
     /// pixels until the renderer asks for them again.
     void setHalved(bool halved) { *_halved = halved; }
     bool halved() const { return *_halved; }
+    /// The file that the picture's pixels are decoded from as things stand, or nothing when there is no such file.
+    std::optional<std::filesystem::path> decodedFrom(const std::string& file) const;
 
 private:
     struct Load {

@@ -227,10 +227,10 @@ Image Window::capture()
 
 void Window::choosePictures(const Viewport& viewport)
 {
-    // Pictures hold two pixels a point. Shown at fewer than one, half of them on each side are lost to the filter
-    // anyway, and the halved copies cost a quarter of the memory.
+    // Pictures hold two pixels a point. Shown at one or fewer, half of them on each side are lost to the filter
+    // anyway, and the halved copies, filtered once as they were baked, cost a quarter of the memory.
     auto& textures = Director::get().textures();
-    if (const bool halved = viewport.scale() < 1; halved != textures.halved()) {
+    if (const bool halved = viewport.scale() <= 1; halved != textures.halved()) {
         textures.setHalved(halved);
         _renderer->dropPicturesFromFiles();
     }

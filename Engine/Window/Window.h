@@ -45,7 +45,7 @@ public:
 private:
     Viewport windowViewport() const;
     Viewport pixelViewport() const;
-    /// Reads pictures whole, or halved where the window shows fewer pixels than points.
+    /// Reads pictures whole, or halved where the window shows one pixel a point or fewer.
     void choosePictures(const Viewport& viewport);
     /// False when the event asks to quit.
     bool handle(const SDL_Event& event, Application& application);

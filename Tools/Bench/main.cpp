@@ -8,6 +8,7 @@
 
 #include "Engine/Core/Director.h"
 #include "Engine/Rendering/DrawList.h"
+#include "Engine/Rendering/TextureCache.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Widgets/ImageView.h"
 #include "Tools/Bench/Floor.h"
@@ -276,7 +277,7 @@ std::vector<double> stillFigures(const std::string& view)
 }
 
 /// From the tap that opens the view to its first frame, with none of its pictures loaded; and, for reference, the
-/// decoding and uploading of the pictures that it shows.
+/// decoding and uploading of the pictures that it shows, from the files that the window draws them from.
 std::vector<double> viewFigures(const std::string& view)
 {
     Stage stage;
@@ -299,7 +300,7 @@ std::vector<double> viewFigures(const std::string& view)
     });
     const auto reference = Clock::now();
     for (const auto& picture : pictures) {
-        const auto file = Engine::Director::get().files().find(picture);
+        const auto file = Engine::Director::get().textures().decodedFrom(picture);
         const auto decoded = file ? Engine::Image::decode(*file) : std::nullopt;
         if (!decoded)
             continue;

@@ -30,7 +30,7 @@ TEST_F(RendererTest, KeepsOnlyThePicturesThatCanBeHandedOutAgain)
     const std::size_t before = loaded();
 
     const std::string file = "Hammer.jpg";
-    const auto size = Engine::Image::measure(*Director::get().files().find(file));
+    const auto size = Engine::Image::measure(*Director::get().textures().decodedFrom(file));
     ASSERT_TRUE(size);
     auto* picture = add<Engine::ImageView>({100, 100, 200, 200});
     picture->loadTexture(file);
@@ -54,7 +54,10 @@ TEST_F(RendererTest, UnusedPicturesMakeRoomForNewOnes)
             largest.emplace_back(std::uintmax_t{4} * size->first * size->second, entry.path().filename().string());
     }
     std::ranges::sort(largest, std::greater{});
-    auto& window = stage.host().window();
+    // A window sharp enough for the whole pictures.
+    const Size design = AppDelegate::DESIGN_SIZE;
+    Engine::Window window("sharp", {design.width * 1.25f, design.height * 1.25f}, AppDelegate().surfaceAttributes(),
+                          Engine::Window::Kind::Offscreen);
     const auto loaded = [&] {
         stage.step();
         window.capture();
@@ -101,9 +104,9 @@ TEST(HalvedPicturesTest, EveryBakedPictureHasItsHalvedCopy)
     EXPECT_GT(pictures, 100);
 }
 
-// A window that shows fewer pixels than points draws the halved pictures, and one that shows more the whole ones, each
+// A window that shows one pixel a point or fewer draws the halved pictures, and a sharper one the whole ones, each
 // decoded afresh when the choice changes; the texture keeps its size in points.
-TEST_F(RendererTest, AWindowThatShowsFewerPixelsThanPointsDrawsTheHalvedPictures)
+TEST_F(RendererTest, AWindowOfAtMostAPixelAPointDrawsTheHalvedPictures)
 {
     const std::string file = "Hammer.jpg";
     const auto size = Engine::Image::measure(*Director::get().files().find(file));
@@ -112,18 +115,22 @@ TEST_F(RendererTest, AWindowThatShowsFewerPixelsThanPointsDrawsTheHalvedPictures
     picture->loadTexture(file);
     const auto texture = Director::get().textures().get(file);
 
-    auto& large = stage.host().window();
     const Size design = AppDelegate::DESIGN_SIZE;
-    Engine::Window small("small", {design.width * 0.8f, design.height * 0.8f}, AppDelegate().surfaceAttributes(),
-                         Engine::Window::Kind::Offscreen);
+    const auto window = [&](const char* name, float scale) {
+        return std::make_unique<Engine::Window>(name, Size{design.width * scale, design.height * scale},
+                                                AppDelegate().surfaceAttributes(), Engine::Window::Kind::Offscreen);
+    };
+    auto& exact = stage.host().window();
+    const auto small = window("small", 0.8f), sharp = window("sharp", 1.25f);
     const std::size_t whole = std::size_t{4} * size->first * size->second;
     const std::size_t halved = std::size_t{4} * ((size->first + 1) / 2) * ((size->second + 1) / 2);
-    small.capture();
-    EXPECT_EQ(small.renderer().loadedBytes(), halved);
-    large.capture();
-    EXPECT_EQ(large.renderer().loadedBytes(), whole);
-    small.capture();
-    EXPECT_EQ(small.renderer().loadedBytes(), halved);
+    const std::pair<Engine::Window*, std::size_t> turns[] = {
+        {small.get(), halved}, {sharp.get(), whole}, {&exact, halved}, {sharp.get(), whole}, {small.get(), halved}};
+    for (const auto& [shown, loaded] : turns) {
+        SCOPED_TRACE(shown == sharp.get() ? "sharp" : shown == small.get() ? "small" : "one pixel a point");
+        shown->capture();
+        EXPECT_EQ(shown->renderer().loadedBytes(), loaded);
+    }
     EXPECT_EQ(texture->size(), (Size{size->first / Engine::Texture::DENSITY, size->second / Engine::Texture::DENSITY}));
 }
 
