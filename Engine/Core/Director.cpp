@@ -25,12 +25,13 @@ Director* current = nullptr;
 constexpr const char* PHASE_NAMES[] = {"began", "moved", "ended", "cancelled"};
 
 /// Blocks from this size up are mapped each for itself, and go back to the system when they are freed.
-constexpr int LARGE_BLOCK = 1 << 20;
+constexpr int LARGE_BLOCK = 128 << 10;
 
-/// Pictures come and go by the megabyte: decoded, then copied into the graphics driver's memory, which is the
-/// process's own when the drawing is done in software. Once such a block is freed, the allocator by default serves
-/// blocks up to its size from the heap, where the pictures of a scene that is gone leave holes that the process keeps
-/// and that the next scene's pictures seldom fit. A fixed threshold keeps every picture out of the heap.
+/// Pictures come and go by the hundred kilobytes and the megabyte: decoded, then copied into the graphics driver's
+/// memory, which is the process's own when the drawing is done in software. Once such a block is freed, the allocator
+/// by default serves blocks up to its size from the heap, where the pictures of a scene that is gone leave holes that
+/// the process keeps and that the next scene's pictures seldom fit. A fixed threshold, below all but the smallest
+/// pictures (128 KiB holds a halved picture about 180 points square), keeps them out of the heap.
 void keepLargeBlocksOutOfTheHeap()
 {
 #if defined(__GLIBC__)
