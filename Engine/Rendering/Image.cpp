@@ -58,6 +58,11 @@ std::optional<Image> Image::decode(const std::filesystem::path& file)
     return image;
 }
 
+void Image::endThread()
+{
+    SDL_TLSCleanup();
+}
+
 std::optional<std::pair<int, int>> Image::measure(const std::filesystem::path& file)
 {
     constexpr std::uint32_t PNG = 0x8950, JPEG = 0xffd8, PNG_SIZE_OFFSET = 16, LARGEST = 16384;

@@ -4,11 +4,14 @@
 #include "Engine/Rendering/Texture.h"
 
 #include <GLES2/gl2.h>
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -227,12 +230,15 @@ Renderer::Loaded Renderer::render(const Texture& texture)
     return loaded;
 }
 
-std::vector<const Renderer::Loaded*> Renderer::loadShown(const DrawList& list)
+namespace {
+
+/// Walks the batches from the last, and gives `show` each that paints somewhere that no opaque rectangle drawn after it
+/// paints over. `show` says whether the batch's picture is opaque; one not known yet covers nothing.
+void forEachShownBatch(const DrawList& list, const std::function<bool(std::size_t index)>& show)
 {
     // So many covers are plenty: a frame's pictures lie over one another only a few deep.
     constexpr std::size_t MOST_COVERS = 64;
     const auto& batches = list.batches();
-    std::vector<const Loaded*> shown(batches.size());
     // Where an opaque picture drawn later paints every pixel.
     std::vector<Box> covers;
     for (std::size_t index = batches.size(); index-- > 0;) {
@@ -244,15 +250,58 @@ std::vector<const Renderer::Loaded*> Renderer::loadShown(const DrawList& list)
             if (std::ranges::any_of(covers, [&](const Box& cover) { return cover.contains(box); }))
                 continue;
         }
-        const Loaded& loaded = load(batch.texture);
-        shown[index] = &loaded;
-        if (!paints || batch.stencil != 0 || batch.translucent || !loaded.opaque)
+        const bool opaque = show(index);
+        if (!paints || batch.stencil != 0 || batch.translucent || !opaque)
             continue;
         for (std::size_t first = 0; first + 6 <= vertices.size() && covers.size() < MOST_COVERS; first += 6) {
             if (const auto cover = filledBox(vertices.subspan(first, 6)))
                 covers.push_back(*cover);
         }
     }
+}
+
+} // namespace
+
+std::vector<std::shared_ptr<Texture>> Renderer::decodeNewPictures(const DrawList& list)
+{
+    std::vector<std::shared_ptr<Texture>> pictures;
+    forEachShownBatch(list, [&](std::size_t index) {
+        const auto& texture = list.batches()[index].texture;
+        if (!texture)
+            return _white.opaque;
+        if (const auto loaded = _loaded.find(texture); loaded != _loaded.end())
+            return loaded->second.opaque;
+        if (texture->isFromFile() && std::ranges::find(pictures, texture) == pictures.end())
+            pictures.push_back(texture);
+        return false;
+    });
+    if (pictures.size() < 2)
+        return {};
+    // The pictures are shared out in turn; this thread takes a share too.
+    const std::size_t threads = std::min(DECODING_THREADS, pictures.size());
+    const auto decodeShare = [&pictures, threads](std::size_t first) {
+        for (std::size_t index = first; index < pictures.size(); index += threads)
+            pictures[index]->prepare();
+    };
+    std::vector<std::jthread> helpers;
+    for (std::size_t first = 1; first < threads; ++first) {
+        helpers.emplace_back([&decodeShare, first] {
+            decodeShare(first);
+            Image::endThread();
+        });
+    }
+    decodeShare(0);
+    return pictures;
+}
+
+std::vector<const Renderer::Loaded*> Renderer::loadShown(const DrawList& list)
+{
+    std::vector<const Loaded*> shown(list.batches().size());
+    forEachShownBatch(list, [&](std::size_t index) {
+        const Loaded& loaded = load(list.batches()[index].texture);
+        shown[index] = &loaded;
+        return loaded.opaque;
+    });
     return shown;
 }
 
@@ -261,8 +310,13 @@ void Renderer::draw(const DrawList& list, const Viewport& viewport)
     ++_frame;
     dropSpareTextures();
     // Drawn pictures use the vertex buffer and a framebuffer of their own, so every picture is made before the frame
-    // starts.
+    // starts. A picture decoded but hidden under others lets its pixels go until it shows.
+    const auto decoded = decodeNewPictures(list);
     const auto shown = loadShown(list);
+    for (const auto& picture : decoded) {
+        if (!_loaded.contains(picture))
+            picture->takeImage();
+    }
     const Rect area = viewport.area();
     glViewport(area.x, area.y, area.width, area.height);
     glUniform2f(glGetUniformLocation(_program, "designSize"), viewport.design.width, viewport.design.height);

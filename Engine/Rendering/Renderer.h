@@ -29,6 +29,9 @@ public:
     void dropPicturesFromFiles();
 
 private:
+    /// A phone has a few cores to spare for this.
+    static constexpr std::size_t DECODING_THREADS = 4;
+
     struct Loaded {
         unsigned handle = 0;
         std::size_t bytes = 0;
@@ -40,6 +43,8 @@ private:
     static Loaded upload(int width, int height, const std::uint8_t* pixels, bool opaque);
     Loaded render(const Texture& texture);
     const Loaded& load(const std::shared_ptr<Texture>& texture);
+    /// Decodes the pictures from files that the list shows for the first time, several at once, and returns them.
+    std::vector<std::shared_ptr<Texture>> decodeNewPictures(const DrawList& list);
     /// Loads the pictures of the list's batches and gives each batch its own; null for a batch that paints only
     /// where an opaque rectangle drawn after it paints over it, whose picture is then not even loaded.
     std::vector<const Loaded*> loadShown(const DrawList& list);

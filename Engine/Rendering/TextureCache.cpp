@@ -88,6 +88,8 @@ void TextureCache::runLoader(std::stop_token stop)
         _finished.push_back(std::move(load));
         _changed.notify_all();
     }
+    lock.unlock();
+    Image::endThread();
 }
 
 void TextureCache::reportFinishedLoads()

@@ -239,4 +239,30 @@ TEST_F(HiddenPictureTest, APictureThatAnOpaqueRectangleDrawnLaterHidesWholeIsNei
     }
 }
 
+// Pictures from files that a frame shows for the first time are decoded together, each once, but not one hidden
+// under an opaque picture that is loaded already.
+TEST_F(HiddenPictureTest, NewPicturesFromFilesAreEachMadeOnceAndOneUnderAnOpaqueOneNever)
+{
+    Picture over(BLUE, true), under(RED, true), left(RED, true), right(RED, false);
+    for (const auto* picture : {&over, &under, &left, &right})
+        picture->texture->setFromFile(true);
+    DrawList cover, list, withoutUnder;
+    cover.addPicture({}, {2, 2, 12, 12}, over.texture, {});
+    list.addPicture({}, UNDER, under.texture, {});
+    for (auto* drawn : {&list, &withoutUnder}) {
+        drawn->addPicture({}, {0, 0, 2, 16}, left.texture, {});
+        drawn->addPicture({}, {14, 0, 2, 16}, right.texture, {});
+        drawn->addPicture({}, {2, 2, 12, 12}, over.texture, {});
+    }
+
+    draw(cover);
+    const auto first = draw(list);
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(draw(list).pixels, first.pixels);
+    EXPECT_EQ(first.pixels, draw(withoutUnder).pixels);
+    EXPECT_EQ(under.made, 0);
+    for (const auto* shown : {&over, &left, &right})
+        EXPECT_EQ(shown->made, 1);
+}
+
 } // namespace
