@@ -7,6 +7,8 @@
 
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 namespace Engine {
@@ -38,8 +40,13 @@ void stamp(Image& image, const SDL_Surface& glyphs, int left, int top)
 } // namespace
 
 struct Fonts::Face {
-    Face(const std::filesystem::path& file, int pixelSize)
-        : font(TTF_Init() == 0 ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr)
+    /// Read from the file's bytes in memory, which every size of the font shares: the font is read a little at a
+    /// time as glyphs are needed, and from the file that would be a read of the disk each time.
+    Face(std::shared_ptr<const std::string> bytes, int pixelSize)
+        : bytes(std::move(bytes))
+        , font(TTF_Init() == 0 && !this->bytes->empty() ? TTF_OpenFontRW(
+                   SDL_RWFromConstMem(this->bytes->data(), static_cast<int>(this->bytes->size())), 1, pixelSize)
+                                                        : nullptr)
     {
     }
     Face(const Face&) = delete;
@@ -56,6 +63,7 @@ struct Fonts::Face {
         return width;
     }
 
+    std::shared_ptr<const std::string> bytes;
     TTF_Font* font;
 };
 
@@ -105,7 +113,13 @@ std::shared_ptr<Fonts::Face> Fonts::open(const std::string& file, int pixelSize)
 {
     const auto [entry, isNew] = _faces.try_emplace({file, pixelSize});
     if (const auto path = isNew ? _files.require(file) : std::nullopt) {
-        if (auto face = std::make_shared<Face>(*path, pixelSize); face->font)
+        auto& bytes = _fontFiles[*path];
+        if (!bytes) {
+            std::ifstream in(*path, std::ios::binary);
+            bytes = std::make_shared<const std::string>(std::istreambuf_iterator<char>(in),
+                                                        std::istreambuf_iterator<char>());
+        }
+        if (auto face = std::make_shared<Face>(bytes, pixelSize); face->font)
             entry->second = std::move(face);
         else
             reportResourceError(file, "is no font");

@@ -3,6 +3,7 @@
 #include "Engine/Core/Geometry.h"
 #include "Engine/Text/TextStyle.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <vector>
@@ -40,6 +41,8 @@ private:
 
     const Files& _files;
     std::map<std::pair<std::string, int>, std::shared_ptr<Face>> _faces;
+    /// Each font file's bytes, shared by its sizes.
+    std::map<std::filesystem::path, std::shared_ptr<const std::string>> _fontFiles;
 };
 
 } // namespace Engine
