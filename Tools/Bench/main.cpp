@@ -36,7 +36,12 @@ constexpr int WARMING_FRAMES = 10;
 /// Pairs of turns behind each ratio: short turns and many pairs follow the load closely.
 constexpr int PAIRS = 11;
 constexpr int MEMO_SEGMENTS = 10'000;
+/// The slowest views on a first look, and how often each is opened to tell which is the slowest.
+constexpr std::size_t SLOWEST_CANDIDATES = 3;
+constexpr int CANDIDATE_RUNS = 5;
 constexpr double GROWTH_ALLOWED = 2;
+/// Threads for the software rasteriser, unless the caller chose.
+constexpr int RASTER_THREADS = 4;
 
 double secondsSince(Clock::time_point start)
 {
@@ -277,10 +282,16 @@ std::vector<double> stillFigures(const std::string& view)
 }
 
 /// From the tap that opens the view to its first frame, with none of its pictures loaded; and, for reference, the
-/// decoding and uploading of the pictures that it shows, from the files that the window draws them from.
+/// decoding and uploading of the pictures that it shows, from the files that the window draws them from. The view is
+/// opened once before, and the game then started anew in the same window, so that what only the first opening in a
+/// process pays (reading the code in, the driver's shaders) is not counted, while the game's pictures and fonts are
+/// all made afresh.
 std::vector<double> viewFigures(const std::string& view)
 {
     Stage stage;
+    stage.open(view);
+    drawFrame(stage);
+    stage.restart();
     stage.enterRoom();
     stage.settle();
     drawFrame(stage);
@@ -441,6 +452,10 @@ int main(int argc, char** argv)
         printMemoryProfile(script);
         return 0;
     }
+    // A software rasteriser left to itself spreads each frame over every core and waits for the last of them, so on a
+    // busy machine a frame that is mostly drawing slows far more than one that is mostly the game's own work. With a
+    // few threads of its own it meets the machine's load as the game does. A driver on a graphics card ignores this.
+    setenv("LP_NUM_THREADS", std::to_string(RASTER_THREADS).c_str(), 0);
     // A child that died leaves its pipe closed: its figures are then missing, and the run goes on.
     std::signal(SIGPIPE, SIG_IGN);
     std::printf("Each ratio is the median of pairs, the game measured right before its reference so that both meet the "
@@ -483,18 +498,27 @@ int main(int argc, char** argv)
     }
     report("launch to the first frame", launches, "the floor's launch", 1.5);
 
-    // Each view once, to find the slowest; then that view in pairs of its own.
-    double slowest = 0;
-    std::string slowestView;
+    // Each view once; the slowest few again, since one opening can meet a busy moment of the machine; then the slowest
+    // of those by its median, in pairs of its own.
+    std::vector<std::pair<double, std::string>> candidates;
     for (const auto& [name, screen] : Screens::all()) {
         if (!screen.needsGameScene)
             continue;
         const double opening = inChild(2, [&view = name] { return viewFigures(view); })[0];
-        if (opening > slowest) {
-            slowest = opening;
-            slowestView = name;
-        }
+        if (!std::isnan(opening))
+            candidates.emplace_back(opening, name);
     }
+    std::ranges::sort(candidates, std::greater{});
+    candidates.resize(std::min(candidates.size(), SLOWEST_CANDIDATES));
+    for (auto& [opening, name] : candidates) {
+        std::vector<double> again{opening};
+        for (int run = 1; run < CANDIDATE_RUNS; ++run) {
+            if (const double time = inChild(2, [&view = name] { return viewFigures(view); })[0]; !std::isnan(time))
+                again.push_back(time);
+        }
+        opening = median(again);
+    }
+    const std::string slowestView = candidates.empty() ? "" : std::ranges::max(candidates).second;
     Pairs openings;
     for (int pair = 0; pair < PAIRS && !slowestView.empty(); ++pair) {
         const auto figures = inChild(2, [&slowestView] { return viewFigures(slowestView); });
