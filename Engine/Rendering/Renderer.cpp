@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <thread>
@@ -126,6 +128,57 @@ void applyStencil(const DrawList::Batch& batch)
 }
 
 } // namespace
+
+/// Threads that wait, for as long as the renderer lives, to take a share of the decoding of a frame's new pictures.
+class DecodingThreads {
+public:
+    explicit DecodingThreads(std::size_t helpers)
+    {
+        for (std::size_t share = 1; share <= helpers; ++share)
+            _threads.emplace_back([this, share](std::stop_token stop) { serve(stop, share); });
+    }
+
+    std::size_t shares() const { return _threads.size() + 1; }
+
+    /// Calls `work` with each share's number, 0 on this thread, and returns once every share is done.
+    void run(const std::function<void(std::size_t share)>& work)
+    {
+        std::unique_lock lock(_mutex);
+        _work = &work;
+        ++_round;
+        _busy = _threads.size();
+        _changed.notify_all();
+        lock.unlock();
+        work(0);
+        lock.lock();
+        _changed.wait(lock, [this] { return _busy == 0; });
+        _work = nullptr;
+    }
+
+private:
+    void serve(std::stop_token stop, std::size_t share)
+    {
+        std::unique_lock lock(_mutex);
+        for (long done = 0; _changed.wait(lock, stop, [&] { return _round != done; }); done = _round) {
+            const auto* work = _work;
+            lock.unlock();
+            (*work)(share);
+            lock.lock();
+            if (--_busy == 0)
+                _changed.notify_all();
+        }
+        lock.unlock();
+        Image::endThread();
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _changed;
+    const std::function<void(std::size_t)>* _work = nullptr;
+    long _round = 0;
+    std::size_t _busy = 0;
+    /// Last, so that they stop before what they use goes.
+    std::vector<std::jthread> _threads;
+};
 
 Renderer::Renderer()
     : _program(glCreateProgram())
@@ -277,20 +330,13 @@ std::vector<std::shared_ptr<Texture>> Renderer::decodeNewPictures(const DrawList
     });
     if (pictures.size() < 2)
         return {};
-    // The pictures are shared out in turn; this thread takes a share too.
-    const std::size_t threads = std::min(DECODING_THREADS, pictures.size());
-    const auto decodeShare = [&pictures, threads](std::size_t first) {
-        for (std::size_t index = first; index < pictures.size(); index += threads)
+    if (!_decoding)
+        _decoding = std::make_unique<DecodingThreads>(DECODING_THREADS - 1);
+    // The pictures are shared out in turn.
+    _decoding->run([&pictures, shares = _decoding->shares()](std::size_t share) {
+        for (std::size_t index = share; index < pictures.size(); index += shares)
             pictures[index]->prepare();
-    };
-    std::vector<std::jthread> helpers;
-    for (std::size_t first = 1; first < threads; ++first) {
-        helpers.emplace_back([&decodeShare, first] {
-            decodeShare(first);
-            Image::endThread();
-        });
-    }
-    decodeShare(0);
+    });
     return pictures;
 }
 

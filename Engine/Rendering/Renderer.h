@@ -4,9 +4,12 @@
 #include "Engine/Rendering/Image.h"
 #include "Engine/Rendering/Viewport.h"
 
+#include <memory>
 #include <unordered_map>
 
 namespace Engine {
+
+class DecodingThreads;
 
 /// Draws lists with OpenGL ES 2. Its context must be current for the whole of its life.
 class Renderer {
@@ -29,7 +32,7 @@ public:
     void dropPicturesFromFiles();
 
 private:
-    /// A phone has a few cores to spare for this.
+    /// Threads that decode a frame's new pictures, this one among them: a phone has a few cores to spare for this.
     static constexpr std::size_t DECODING_THREADS = 4;
 
     struct Loaded {
@@ -55,6 +58,8 @@ private:
     unsigned _buffer = 0;
     Loaded _white;
     std::unordered_map<std::shared_ptr<Texture>, Loaded> _loaded;
+    /// Made when first needed.
+    std::unique_ptr<DecodingThreads> _decoding;
     long _frame = 0;
 };
 
