@@ -26,7 +26,7 @@ std::filesystem::path halvedCopy(const std::filesystem::path& path)
 
 std::optional<std::filesystem::path> TextureCache::decodedFrom(const std::string& file) const
 {
-    const auto path = _files.find(file);
+    auto path = _files.find(file);
     if (path && halved())
         return halvedCopy(*path);
     return path;
