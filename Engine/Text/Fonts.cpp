@@ -3,12 +3,11 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Storage/Files.h"
+#include "Engine/Storage/MappedFile.h"
 #include "Engine/Text/Utf8.h"
 
 #include <SDL_ttf.h>
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 namespace Engine {
@@ -37,16 +36,22 @@ void stamp(Image& image, const SDL_Surface& glyphs, int left, int top)
     }
 }
 
+/// Null when the bytes are no font.
+TTF_Font* openFont(const MappedFile& file, int pixelSize)
+{
+    if (file.empty())
+        return nullptr;
+    return TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, pixelSize);
+}
+
 } // namespace
 
 struct Fonts::Face {
-    /// Read from the file's bytes in memory, which every size of the font shares: the font is read a little at a
-    /// time as glyphs are needed, and from the file that would be a read of the disk each time.
-    Face(std::shared_ptr<const std::string> bytes, int pixelSize)
-        : bytes(std::move(bytes))
-        , font(TTF_Init() == 0 && !this->bytes->empty() ? TTF_OpenFontRW(
-                   SDL_RWFromConstMem(this->bytes->data(), static_cast<int>(this->bytes->size())), 1, pixelSize)
-                                                        : nullptr)
+    /// Read from the mapped file, which every size of the font shares: the font is read a little at a time as
+    /// glyphs are needed, so only the parts of it that are read take memory.
+    Face(std::shared_ptr<const MappedFile> file, int pixelSize)
+        : file(std::move(file))
+        , font(TTF_Init() == 0 ? openFont(*this->file, pixelSize) : nullptr)
     {
     }
     Face(const Face&) = delete;
@@ -63,7 +68,7 @@ struct Fonts::Face {
         return width;
     }
 
-    std::shared_ptr<const std::string> bytes;
+    std::shared_ptr<const MappedFile> file;
     TTF_Font* font;
 };
 
@@ -113,13 +118,10 @@ std::shared_ptr<Fonts::Face> Fonts::open(const std::string& file, int pixelSize)
 {
     const auto [entry, isNew] = _faces.try_emplace({file, pixelSize});
     if (const auto path = isNew ? _files.require(file) : std::nullopt) {
-        auto& bytes = _fontFiles[*path];
-        if (!bytes) {
-            std::ifstream in(*path, std::ios::binary);
-            bytes = std::make_shared<const std::string>(std::istreambuf_iterator<char>(in),
-                                                        std::istreambuf_iterator<char>());
-        }
-        if (auto face = std::make_shared<Face>(bytes, pixelSize); face->font)
+        auto& mapped = _fontFiles[*path];
+        if (!mapped)
+            mapped = std::make_shared<const MappedFile>(*path);
+        if (auto face = std::make_shared<Face>(mapped, pixelSize); face->font)
             entry->second = std::move(face);
         else
             reportResourceError(file, "is no font");

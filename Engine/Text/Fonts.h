@@ -11,6 +11,7 @@
 namespace Engine {
 
 class Files;
+class MappedFile;
 class Texture;
 
 /// Lays out and renders texts. A glyph that a font lacks is taken from the default fonts, which cover Latin, Japanese
@@ -41,8 +42,8 @@ private:
 
     const Files& _files;
     std::map<std::pair<std::string, int>, std::shared_ptr<Face>> _faces;
-    /// Each font file's bytes, shared by its sizes.
-    std::map<std::filesystem::path, std::shared_ptr<const std::string>> _fontFiles;
+    /// Each font file, mapped once and shared by its sizes.
+    std::map<std::filesystem::path, std::shared_ptr<const MappedFile>> _fontFiles;
 };
 
 } // namespace Engine

@@ -87,6 +87,7 @@ TEST_F(BrokenFilesTest, EachIsAFailureThatNamesTheFile)
         {"Cut.png", cutPicture(), drawn, {}},
         {"Missing.ttf", std::nullopt, font, {}},
         {"Words.ttf", "These are no glyphs.", font, {}},
+        {"Empty.ttf", "", font, {}},
         {"Missing.plist", std::nullopt, particles, {}},
         {"Words.plist", "These are no sparks.", particles, {}},
         {"Bare.plist", "<plist><dict></dict></plist>", particles, {"picture"}},
