@@ -6,6 +6,10 @@ cd "$(dirname "$0")"
 . Tools/setup.sh
 
 preset=release folder=build
+# The sanitize preset keeps the leak checker from following the threads' dynamic TLS: its runtime guesses where each
+# block begins from the block's address, and a block that lands at the wrong place in a page sends it reading a range
+# that is not there, so that it crashes at exit now and then ("Tracer caught signal 11"). The blocks are still found
+# through the pointers to them.
 if [ "${1:-}" = --sanitize ]; then
     preset=sanitize folder=build/sanitize
     shift
