@@ -17,11 +17,14 @@
 
 #include <GLES2/gl2.h>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <set>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +45,8 @@ constexpr int CANDIDATE_RUNS = 5;
 constexpr double GROWTH_ALLOWED = 2;
 /// Threads for the software rasteriser, unless the caller chose.
 constexpr int RASTER_THREADS = 4;
+/// The niceness asked for: the lowest, so that other work on the machine hardly delays the measurements.
+constexpr int PRIORITY = -20;
 
 double secondsSince(Clock::time_point start)
 {
@@ -420,7 +425,7 @@ struct Pairs {
 };
 
 /// Prints the medians of the figure, of its reference and of their ratio, the lowest and highest ratio of a pair,
-/// and whether the median ratio is within the limit.
+/// and whether the median ratio is within the limit. Ratios keep three digits, however small.
 void report(const std::string& what, const Pairs& pairs, const std::string& referenceName, double limit,
             const std::string& unit = "ms")
 {
@@ -429,7 +434,7 @@ void report(const std::string& what, const Pairs& pairs, const std::string& refe
     const auto [lowest, highest] = pairs.ratios.empty()
         ? std::pair<double, double>{NAN, NAN}
         : std::pair{std::ranges::min(pairs.ratios), std::ranges::max(pairs.ratios)};
-    std::printf("%-58s %9.2f %-3s | %-34s %9.2f %-3s | %6.2f × (%.2f to %.2f of %2zu) | at most %.2f × %s\n",
+    std::printf("%-58s %9.2f %-3s | %-34s %9.2f %-3s | %#6.3g × (%#.3g to %#.3g of %2zu) | at most %.2f × %s\n",
                 what.c_str(), median(pairs.figures) * scale, unit.c_str(), referenceName.c_str(),
                 median(pairs.references) * scale, unit.c_str(), ratio, lowest, highest, pairs.ratios.size(), limit,
                 std::isnan(ratio)    ? "not measured"
@@ -448,14 +453,19 @@ int main(int argc, char** argv)
     const fs::path script = arguments.empty()
         ? Engine::executableFolder() / SOURCE_FOLDER / "Tests/Scripts/Playthrough.stage"
         : fs::path(arguments.front());
-    if (profile) {
-        printMemoryProfile(script);
-        return 0;
-    }
     // A software rasteriser left to itself spreads each frame over every core and waits for the last of them, so on a
     // busy machine a frame that is mostly drawing slows far more than one that is mostly the game's own work. With a
     // few threads of its own it meets the machine's load as the game does. A driver on a graphics card ignores this.
     setenv("LP_NUM_THREADS", std::to_string(RASTER_THREADS).c_str(), 0);
+    if (profile) {
+        printMemoryProfile(script);
+        return 0;
+    }
+    // Every thread after this one, the rasteriser's included, inherits the priority. The game and its reference have it
+    // alike, so a ratio keeps its meaning; it only spares them most of the waiting for a core on a busy machine.
+    if (setpriority(PRIO_PROCESS, 0, PRIORITY) != 0)
+        std::printf("Running at the usual priority (%s), so that the machine's other work will weigh on each figure.\n",
+                    std::strerror(errno));
     // A child that died leaves its pipe closed: its figures are then missing, and the run goes on.
     std::signal(SIGPIPE, SIG_IGN);
     std::printf("Each ratio is the median of pairs, the game measured right before its reference so that both meet the "
