@@ -42,6 +42,8 @@ constexpr int MEMO_SEGMENTS = 10'000;
 /// The slowest views on a first look, and how often each is opened to tell which is the slowest.
 constexpr std::size_t SLOWEST_CANDIDATES = 3;
 constexpr int CANDIDATE_RUNS = 5;
+/// What happens once in a process, a launch or an opening, is taken as the fastest of this many in each pair.
+constexpr int TRIES = 3;
 constexpr double GROWTH_ALLOWED = 2;
 /// Threads for the software rasteriser, unless the caller chose.
 constexpr int RASTER_THREADS = 4;
@@ -51,6 +53,18 @@ constexpr int PRIORITY = -20;
 double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// A turn's figure from its frames: a fast one, not their mean. On a busy machine a frame now and then waits for a
+/// core or for memory that others are using, which says nothing of what is measured; the one a tenth of the way from
+/// the fastest hardly ever has, and is not the one lucky frame either.
+double fastFrame(std::vector<double> seconds)
+{
+    if (seconds.empty())
+        return NAN;
+    const auto fast = seconds.begin() + static_cast<std::ptrdiff_t>(seconds.size() / 10);
+    std::ranges::nth_element(seconds, fast);
+    return *fast;
 }
 
 /// The most memory that this process has held, in bytes.
@@ -201,15 +215,18 @@ void drawFrame(Stage& stage)
 
 // The floor
 
-/// Draws that many frames after a few unmeasured ones, and returns the seconds of each.
+/// Draws that many frames after a few unmeasured ones, and returns the seconds of a fast one.
 double frameTime(int frames, const std::function<void()>& frame)
 {
     for (int warming = 0; warming < WARMING_FRAMES; ++warming)
         frame();
-    const auto start = Clock::now();
-    for (int index = 0; index < frames; ++index)
+    std::vector<double> seconds;
+    for (int index = 0; index < frames; ++index) {
+        const auto start = Clock::now();
         frame();
-    return secondsSince(start) / frames;
+        seconds.push_back(secondsSince(start));
+    }
+    return fastFrame(std::move(seconds));
 }
 
 /// A turn: the floor's frame, and the process's peak memory.
@@ -256,17 +273,17 @@ Turns::Measure wallFrames()
             stage->step();
             drawFrame(*stage);
         }
-        double whole = 0, own = 0;
+        std::vector<double> whole, own;
         Engine::DrawList list;
         for (int frame = 0; frame < FRAMES; ++frame) {
             const auto start = Clock::now();
             stage->step();
             Engine::Director::get().draw(list);
-            own += secondsSince(start);
+            own.push_back(secondsSince(start));
             drawFrame(*stage);
-            whole += secondsSince(start);
+            whole.push_back(secondsSince(start));
         }
-        return std::vector{whole / FRAMES, own / FRAMES};
+        return std::vector{fastFrame(std::move(whole)), fastFrame(std::move(own))};
     };
 }
 
@@ -353,10 +370,13 @@ Turns::Measure memoFrames(bool full)
             drawFrame(*stage);
         });
         Engine::DrawList list;
-        const auto start = Clock::now();
-        for (int index = 0; index < FRAMES; ++index)
+        std::vector<double> lists;
+        for (int index = 0; index < FRAMES; ++index) {
+            const auto start = Clock::now();
             Engine::Director::get().draw(list);
-        return std::vector{frame, secondsSince(start) / FRAMES};
+            lists.push_back(secondsSince(start));
+        }
+        return std::vector{frame, fastFrame(std::move(lists))};
     };
 }
 
@@ -434,7 +454,7 @@ void report(const std::string& what, const Pairs& pairs, const std::string& refe
     const auto [lowest, highest] = pairs.ratios.empty()
         ? std::pair<double, double>{NAN, NAN}
         : std::pair{std::ranges::min(pairs.ratios), std::ranges::max(pairs.ratios)};
-    std::printf("%-58s %9.2f %-3s | %-34s %9.2f %-3s | %#6.3g × (%#.3g to %#.3g of %2zu) | at most %.2f × %s\n",
+    std::printf("%-58s %9.2f %-3s | %-34s %9.2f %-3s | %#7.3g × (%#7.3g to %#7.3g of %2zu) | at most %.2f × %s\n",
                 what.c_str(), median(pairs.figures) * scale, unit.c_str(), referenceName.c_str(),
                 median(pairs.references) * scale, unit.c_str(), ratio, lowest, highest, pairs.ratios.size(), limit,
                 std::isnan(ratio)    ? "not measured"
@@ -486,13 +506,20 @@ int main(int argc, char** argv)
             }
         }
     }
-    int busiest = 0;
-    for (int wall = 1; wall < 4; ++wall)
-        busiest = median(wholeFrames[wall].figures) > median(wholeFrames[busiest].figures) ? wall : busiest;
+    // Each row is for the wall where it is highest: the walls' whole frames are close, so the slowest of them changes
+    // from run to run, while the wall where the game's own share is largest does not.
+    const auto highest = [](const std::array<Pairs, 4>& walls) {
+        int wall = 0;
+        for (int other = 1; other < 4; ++other)
+            wall = median(walls[other].figures) > median(walls[wall].figures) ? other : wall;
+        return wall;
+    };
     const char* wallNames[] = {"front", "right", "back", "left"};
+    const int busiest = highest(wholeFrames), mostOwn = highest(ownShares);
     report(std::string("a whole frame of the busiest wall (") + wallNames[busiest] + ")", wholeFrames[busiest],
            "the floor's frame", 1.2);
-    report("the game's own share of it (update, draw list)", ownShares[busiest], "the floor's frame", 0.1);
+    report(std::string("the game's own share of a frame (update, draw list; ") + wallNames[mostOwn] + ")",
+           ownShares[mostOwn], "the floor's frame", 0.1);
 
     // Close-ups with nothing that moves by itself.
     double mostDrawn = 0;
@@ -503,8 +530,12 @@ int main(int argc, char** argv)
 
     Pairs launches;
     for (int pair = 0; pair < PAIRS; ++pair) {
-        const double game = inChild(1, launchFigures)[0];
-        launches.add(game, inChild(1, floorLaunch)[0]);
+        double game = NAN, floor = NAN;
+        for (int run = 0; run < TRIES; ++run) {
+            game = std::fmin(game, inChild(1, launchFigures)[0]);
+            floor = std::fmin(floor, inChild(1, floorLaunch)[0]);
+        }
+        launches.add(game, floor);
     }
     report("launch to the first frame", launches, "the floor's launch", 1.5);
 
@@ -531,8 +562,13 @@ int main(int argc, char** argv)
     const std::string slowestView = candidates.empty() ? "" : std::ranges::max(candidates).second;
     Pairs openings;
     for (int pair = 0; pair < PAIRS && !slowestView.empty(); ++pair) {
-        const auto figures = inChild(2, [&slowestView] { return viewFigures(slowestView); });
-        openings.add(figures[0], figures[1]);
+        double opening = NAN, reference = NAN;
+        for (int run = 0; run < TRIES; ++run) {
+            const auto figures = inChild(2, [&slowestView] { return viewFigures(slowestView); });
+            opening = std::fmin(opening, figures[0]);
+            reference = std::fmin(reference, figures[1]);
+        }
+        openings.add(opening, reference);
     }
     report("tap to the first frame of the slowest view (" + slowestView + ")", openings,
            "decoding and uploading its pictures", 1.5);
