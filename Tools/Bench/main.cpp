@@ -17,15 +17,19 @@
 
 #include <GLES2/gl2.h>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <pthread.h>
+#include <sched.h>
 #include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -36,11 +40,15 @@ namespace {
 /// Frames measured in one turn, and drawn before them so that the pictures are loaded and the caches warm.
 constexpr int FRAMES = 40;
 constexpr int WARMING_FRAMES = 10;
-/// Pairs of turns behind each ratio: short turns and many pairs follow the load closely.
+/// Pairs of turns behind each ratio: short turns and many pairs follow the load closely. A wall's turns are the
+/// shortest and their ratios spread the most, so they have more.
 constexpr int PAIRS = 11;
+constexpr int WALL_PAIRS = 21;
 constexpr int MEMO_SEGMENTS = 10'000;
-/// The slowest views on a first look, and how often each is opened to tell which is the slowest.
-constexpr std::size_t SLOWEST_CANDIDATES = 3;
+/// The slowest views on a first look, how often each is opened to tell which are the slowest, and how many of those
+/// are measured.
+constexpr std::size_t SLOWEST_CANDIDATES = 5;
+constexpr std::size_t SLOWEST_REPORTED = 3;
 constexpr int CANDIDATE_RUNS = 5;
 /// What happens once in a process, a launch or an opening, is taken as the fastest of this many in each pair.
 constexpr int TRIES = 3;
@@ -77,6 +85,40 @@ double peakMemory()
     }
     return NAN;
 }
+
+/// Keeps every processor from going idle while it lives, with a thread on each that runs only when nothing else
+/// wants to. A processor that has gone idle wakes slowly, and on a virtual machine its host may have run other work
+/// on it meanwhile, so on a quiet machine a launch, an opening or a frame's own share came out slower than beside
+/// other work, where no processor idles. With none idle, a quiet machine meets the game and its reference as a busy
+/// one does.
+class KeepAwake {
+public:
+    KeepAwake()
+    {
+        for (unsigned index = 0; index < std::thread::hardware_concurrency(); ++index) {
+            _threads.emplace_back([this] {
+                const sched_param none{};
+                pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
+                // No pause instruction in the loop: a host takes a run of them for a processor waiting on a lock,
+                // and runs another in its place.
+                while (!_stop.load(std::memory_order_relaxed)) { }
+            });
+        }
+    }
+    KeepAwake(const KeepAwake&) = delete;
+    KeepAwake& operator=(const KeepAwake&) = delete;
+
+    ~KeepAwake()
+    {
+        _stop = true;
+        for (auto& thread : _threads)
+            thread.join();
+    }
+
+private:
+    std::atomic<bool> _stop = false;
+    std::vector<std::thread> _threads;
+};
 
 /// A measurement set up in a child process of its own, that measures each time it is asked. Two of them take turns,
 /// so that each figure is compared with its reference measured right after it, under the same load of the machine.
@@ -486,6 +528,8 @@ int main(int argc, char** argv)
     if (setpriority(PRIO_PROCESS, 0, PRIORITY) != 0)
         std::printf("Running at the usual priority (%s), so that the machine's other work will weigh on each figure.\n",
                     std::strerror(errno));
+    // The children are forked from this thread alone, and these threads keep the processors awake for all of them.
+    const KeepAwake awake;
     // A child that died leaves its pipe closed: its figures are then missing, and the run goes on.
     std::signal(SIGPIPE, SIG_IGN);
     std::printf("Each ratio is the median of pairs, the game measured right before its reference so that both meet the "
@@ -496,7 +540,7 @@ int main(int argc, char** argv)
     double floorMemory = NAN;
     {
         Turns game(2, wallFrames), floor(2, floorFrames);
-        for (int pair = 0; pair < PAIRS; ++pair) {
+        for (int pair = 0; pair < WALL_PAIRS; ++pair) {
             for (int wall = 0; wall < 4; ++wall) {
                 const auto gameFigures = game.measure(wall);
                 const auto floorFigures = floor.measure();
@@ -539,8 +583,9 @@ int main(int argc, char** argv)
     }
     report("launch to the first frame", launches, "the floor's launch", 1.5);
 
-    // Each view once; the slowest few again, since one opening can meet a busy moment of the machine; then the slowest
-    // of those by its median, in pairs of its own.
+    // Each view once; the slowest few again, since one opening can meet a busy moment of the machine; then the
+    // slowest of those by their medians, each in pairs of its own. The slowest few are close, and the machine's load
+    // can change their order, so each has a row of its own by name.
     std::vector<std::pair<double, std::string>> candidates;
     for (const auto& [name, screen] : Screens::all()) {
         if (!screen.needsGameScene)
@@ -559,19 +604,25 @@ int main(int argc, char** argv)
         }
         opening = median(again);
     }
-    const std::string slowestView = candidates.empty() ? "" : std::ranges::max(candidates).second;
-    Pairs openings;
-    for (int pair = 0; pair < PAIRS && !slowestView.empty(); ++pair) {
-        double opening = NAN, reference = NAN;
-        for (int run = 0; run < TRIES; ++run) {
-            const auto figures = inChild(2, [&slowestView] { return viewFigures(slowestView); });
-            opening = std::fmin(opening, figures[0]);
-            reference = std::fmin(reference, figures[1]);
+    std::ranges::sort(candidates, std::greater{});
+    candidates.resize(std::min(candidates.size(), SLOWEST_REPORTED));
+    for (const auto& candidate : candidates) {
+        const std::string& view = candidate.second;
+        Pairs openings;
+        for (int pair = 0; pair < PAIRS; ++pair) {
+            double opening = NAN, reference = NAN;
+            for (int run = 0; run < TRIES; ++run) {
+                const auto figures = inChild(2, [&view] { return viewFigures(view); });
+                opening = std::fmin(opening, figures[0]);
+                reference = std::fmin(reference, figures[1]);
+            }
+            openings.add(opening, reference);
         }
-        openings.add(opening, reference);
+        report((view == candidates.front().second ? "tap to the first frame of the slowest view ("
+                                                  : "  of the next slowest (")
+                   + view + ")",
+               openings, "decoding and uploading its pictures", 1.5);
     }
-    report("tap to the first frame of the slowest view (" + slowestView + ")", openings,
-           "decoding and uploading its pictures", 1.5);
 
     Pairs memoFramePairs;
     std::vector<double> memoLists;
