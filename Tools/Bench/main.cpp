@@ -46,9 +46,9 @@ constexpr int PAIRS = 11;
 constexpr int WALL_PAIRS = 21;
 constexpr int MEMO_SEGMENTS = 10'000;
 /// The slowest views on a first look, how often each is opened to tell which are the slowest, and how many of those
-/// are measured.
+/// are measured: two, as the two slowest open close to each other and well behind the rest.
 constexpr std::size_t SLOWEST_CANDIDATES = 5;
-constexpr std::size_t SLOWEST_REPORTED = 3;
+constexpr std::size_t SLOWEST_REPORTED = 2;
 constexpr int CANDIDATE_RUNS = 5;
 /// What happens once in a process, a launch or an opening, is taken as the fastest of this many in each pair.
 constexpr int TRIES = 3;
