@@ -40,10 +40,10 @@ namespace {
 /// Frames measured in one turn, and drawn before them so that the pictures are loaded and the caches warm.
 constexpr int FRAMES = 40;
 constexpr int WARMING_FRAMES = 10;
-/// Pairs of turns behind each ratio: short turns and many pairs follow the load closely. A wall's turns are the
-/// shortest and their ratios spread the most, so they have more.
+/// Pairs of turns behind each ratio: short turns and many pairs follow the load closely. Turns of frames, on a wall
+/// or the memo pad, are the shortest and their ratios spread the most, so they have more.
 constexpr int PAIRS = 11;
-constexpr int WALL_PAIRS = 21;
+constexpr int FRAME_PAIRS = 21;
 constexpr int MEMO_SEGMENTS = 10'000;
 /// The slowest views on a first look, how often each is opened to tell which are the slowest, and how many of those
 /// are measured: two, as the two slowest open close to each other and well behind the rest.
@@ -540,7 +540,7 @@ int main(int argc, char** argv)
     double floorMemory = NAN;
     {
         Turns game(2, wallFrames), floor(2, floorFrames);
-        for (int pair = 0; pair < WALL_PAIRS; ++pair) {
+        for (int pair = 0; pair < FRAME_PAIRS; ++pair) {
             for (int wall = 0; wall < 4; ++wall) {
                 const auto gameFigures = game.measure(wall);
                 const auto floorFigures = floor.measure();
@@ -606,6 +606,7 @@ int main(int argc, char** argv)
     }
     std::ranges::sort(candidates, std::greater{});
     candidates.resize(std::min(candidates.size(), SLOWEST_REPORTED));
+    std::vector<std::pair<Pairs, std::string>> slowest;
     for (const auto& candidate : candidates) {
         const std::string& view = candidate.second;
         Pairs openings;
@@ -618,8 +619,13 @@ int main(int argc, char** argv)
             }
             openings.add(opening, reference);
         }
-        report((view == candidates.front().second ? "tap to the first frame of the slowest view ("
-                                                  : "  of the next slowest (")
+        slowest.emplace_back(std::move(openings), view);
+    }
+    // In the order of the openings as measured in pairs, which are surer than the look that chose the views.
+    std::ranges::sort(slowest, std::greater{}, [](const auto& view) { return median(view.first.figures); });
+    for (const auto& [openings, view] : slowest) {
+        report((view == slowest.front().second ? "tap to the first frame of the slowest view ("
+                                               : "  of the next slowest (")
                    + view + ")",
                openings, "decoding and uploading its pictures", 1.5);
     }
@@ -628,7 +634,7 @@ int main(int argc, char** argv)
     std::vector<double> memoLists;
     {
         Turns full(2, [] { return memoFrames(true); }), empty(2, [] { return memoFrames(false); });
-        for (int pair = 0; pair < PAIRS; ++pair) {
+        for (int pair = 0; pair < FRAME_PAIRS; ++pair) {
             const auto fullFigures = full.measure();
             memoFramePairs.add(fullFigures[0], empty.measure()[0]);
             memoLists.push_back(fullFigures[1]);
