@@ -23,6 +23,7 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <pthread.h>
 #include <sched.h>
@@ -345,13 +346,50 @@ std::vector<double> stillFigures(const std::string& view)
     return {static_cast<double>(drawn)};
 }
 
+/// Puts the calling thread, and the threads that it starts from now on, in the lowest real-time class, where a thread
+/// that wakes takes its processor from ordinary work at once; false where the process may not.
+bool runInRealTime()
+{
+    const sched_param lowest{sched_get_priority_min(SCHED_FIFO)};
+    return pthread_setschedparam(pthread_self(), SCHED_FIFO, &lowest) == 0;
+}
+
+/// Keeps the calling thread, and the threads that it starts from now on, on one processor: the one `turn` counts to,
+/// round those that the process may use.
+void keepOnProcessor(int turn)
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) == 0)
+        return;
+    for (int processor = 0, left = turn % CPU_COUNT(&allowed);; ++processor) {
+        if (CPU_ISSET(processor, &allowed) && left-- == 0) {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(processor, &one);
+            pthread_setaffinity_np(pthread_self(), sizeof one, &one);
+            return;
+        }
+    }
+}
+
 /// From the tap that opens the view to its first frame, with none of its pictures loaded; and, for reference, the
 /// decoding and uploading of the pictures that it shows, from the files that the window draws them from. The view is
 /// opened once before, and the game then started anew in the same window, so that what only the first opening in a
 /// process pays (reading the code in, the driver's shaders) is not counted, while the game's pictures and fonts are
 /// all made afresh.
-std::vector<double> viewFigures(const std::string& view)
+///
+/// The opening decodes on several threads and waits for the last of them, and its reference on one, so a busy
+/// machine could weigh on them differently in two ways, and both are kept out. A thread that wakes on a busy machine
+/// waits for the work on its processor to use up its share of time, so the opening waited more than its reference:
+/// every thread of the process runs in real time. And on a virtual machine one processor can run at two thirds of its
+/// speed for seconds at a time while the others do not, which slows the reference wholly and the opening in part: both
+/// are measured with the main thread kept on the processor that `turn` names, while the game's decoding threads,
+/// started by then, run on any. Left to the scheduler, the main thread had begun on the same processor in every try of
+/// a row; with each try of a pair on a processor of its own, the fastest of them has met one at full speed.
+std::vector<double> viewFigures(const std::string& view, int turn)
 {
+    runInRealTime();
     Stage stage;
     stage.open(view);
     drawFrame(stage);
@@ -359,6 +397,7 @@ std::vector<double> viewFigures(const std::string& view)
     stage.enterRoom();
     stage.settle();
     drawFrame(stage);
+    keepOnProcessor(turn);
     const auto before = stage.views().size();
     const auto start = Clock::now();
     stage.open(view);
@@ -528,6 +567,9 @@ int main(int argc, char** argv)
     if (setpriority(PRIO_PROCESS, 0, PRIORITY) != 0)
         std::printf("Running at the usual priority (%s), so that the machine's other work will weigh on each figure.\n",
                     std::strerror(errno));
+    // Asked of a thread of its own, so that this one keeps the class that the rest of the figures are measured in.
+    if (!std::async(std::launch::async, runInRealTime).get())
+        std::printf("Opening views outside real time, so that a busy machine will weigh more on the openings.\n");
     // The children are forked from this thread alone, and these threads keep the processors awake for all of them.
     const KeepAwake awake;
     // A child that died leaves its pipe closed: its figures are then missing, and the run goes on.
@@ -587,10 +629,11 @@ int main(int argc, char** argv)
     // slowest of those by their medians, each in pairs of its own. The slowest few are close, and the machine's load
     // can change their order, so each has a row of its own by name.
     std::vector<std::pair<double, std::string>> candidates;
+    int turn = 0;
     for (const auto& [name, screen] : Screens::all()) {
         if (!screen.needsGameScene)
             continue;
-        const double opening = inChild(2, [&view = name] { return viewFigures(view); })[0];
+        const double opening = inChild(2, [&view = name, turn = turn++] { return viewFigures(view, turn); })[0];
         if (!std::isnan(opening))
             candidates.emplace_back(opening, name);
     }
@@ -599,7 +642,8 @@ int main(int argc, char** argv)
     for (auto& [opening, name] : candidates) {
         std::vector<double> again{opening};
         for (int run = 1; run < CANDIDATE_RUNS; ++run) {
-            if (const double time = inChild(2, [&view = name] { return viewFigures(view); })[0]; !std::isnan(time))
+            if (const double time = inChild(2, [&view = name, turn = turn++] { return viewFigures(view, turn); })[0];
+                !std::isnan(time))
                 again.push_back(time);
         }
         opening = median(again);
@@ -613,7 +657,7 @@ int main(int argc, char** argv)
         for (int pair = 0; pair < PAIRS; ++pair) {
             double opening = NAN, reference = NAN;
             for (int run = 0; run < TRIES; ++run) {
-                const auto figures = inChild(2, [&view] { return viewFigures(view); });
+                const auto figures = inChild(2, [&view, turn = turn++] { return viewFigures(view, turn); });
                 opening = std::fmin(opening, figures[0]);
                 reference = std::fmin(reference, figures[1]);
             }
