@@ -385,8 +385,8 @@ void keepOnProcessor(int turn)
 /// every thread of the process runs in real time. And on a virtual machine one processor can run at two thirds of its
 /// speed for seconds at a time while the others do not, which slows the reference wholly and the opening in part: both
 /// are measured with the main thread kept on the processor that `turn` names, while the game's decoding threads,
-/// started by then, run on any. Left to the scheduler, the main thread had begun on the same processor in every try of
-/// a row; with each try of a pair on a processor of its own, the fastest of them has met one at full speed.
+/// started by then, run on any. Left to the scheduler, the main thread was on the same processor in nearly every try
+/// of a row; with each try of a pair on a processor of its own, the fastest of them has met one at full speed.
 std::vector<double> viewFigures(const std::string& view, int turn)
 {
     runInRealTime();
