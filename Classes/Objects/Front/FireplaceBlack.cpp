@@ -44,7 +44,8 @@ void FireplaceBlack::setup()
 {
     onTap(Name::OPEN, [this] { tapDoor(); });
     onTap(Name::SNOWMAN, [this] {
-        showNextLayer(SnowmanFireplace::create());
+        _snowman = SnowmanFireplace::create();
+        showNextLayer(_snowman);
         if (isOpaque(Name::OPEN))
             close();
     });
@@ -69,21 +70,32 @@ void FireplaceBlack::loadLayer()
     showFireAndSnowman(*this, {Name::SNOWMAN, Name::CARROT});
 }
 
+void FireplaceBlack::showDoor(const Page& picture, bool open)
+{
+    picture.showIf(Name::BONUS, open && isHiding(GINGER_IN_FIREPLACE));
+    picture.showIf(LOGS_IN_THE_OPEN, open && !isSecondRound());
+    picture.opaqueIf(Name::OPEN, open);
+}
+
 void FireplaceBlack::open()
 {
-    showIf(Name::BONUS, isHiding(GINGER_IN_FIREPLACE));
-    showIf(LOGS_IN_THE_OPEN, !isSecondRound());
-    opaqueIf(Name::OPEN, true);
+    swingDoor(true);
     playEffect(Sound::DOOR_OPEN_LIGHT);
 }
 
 void FireplaceBlack::close()
 {
     showThroughWindow();
-    showIf(Name::BONUS, false);
-    showIf(LOGS_IN_THE_OPEN, false);
-    opaqueIf(Name::OPEN, false);
+    swingDoor(false);
     playEffect(Sound::DOOR_CLOSE_LIGHT);
+}
+
+void FireplaceBlack::swingDoor(bool open)
+{
+    showDoor(*this, open);
+    // A lock solved just before the snowman was tapped opens the door under his close-up, which shows its edge.
+    if (_snowman && _snowman->getParent())
+        showDoor(*_snowman, open);
 }
 
 void FireplaceBlack::tapDoor()

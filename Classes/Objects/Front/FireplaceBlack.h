@@ -17,6 +17,17 @@ private:
     void setup() override;
 };
 
+/// The snowman beside the fireplace. When he has melted, his carrot is left.
+class SnowmanFireplace final : public StandardView<SnowmanFireplace> {
+public:
+    static constexpr auto LAYER_NAME = "SnowmanFireplace.csb";
+
+    void loadLayer() override;
+
+private:
+    void setup() override { setItemEvent(ITEM_CARROT, part(Name::CARROT)); }
+};
+
 /// The black fireplace. Its door has a lock in each round, and guards first the logs and then a gingerbread man.
 class FireplaceBlack final : public StandardView<FireplaceBlack> {
 public:
@@ -24,6 +35,8 @@ public:
 
     /// The fire, the snowman in his tub and the carrot that he leaves when it melts him, in any picture of them.
     static void showFireAndSnowman(const Page& picture, Faded faded = {});
+    /// The door, and the logs or the gingerbread man behind it while it stands open, in any picture of them.
+    static void showDoor(const Page& picture, bool open);
 
     void loadLayer() override;
     void open();
@@ -35,15 +48,8 @@ private:
     void tapDoor();
     void lightFire();
     void showThroughWindow();
-};
+    void swingDoor(bool open);
 
-/// The snowman beside the fireplace. When he has melted, his carrot is left.
-class SnowmanFireplace final : public StandardView<SnowmanFireplace> {
-public:
-    static constexpr auto LAYER_NAME = "SnowmanFireplace.csb";
-
-    void loadLayer() override;
-
-private:
-    void setup() override { setItemEvent(ITEM_CARROT, part(Name::CARROT)); }
+    /// The snowman's close-up last opened from here, which may still lie in front.
+    Ptr<SnowmanFireplace> _snowman;
 };

@@ -52,6 +52,27 @@ TEST_F(FireplaceBlackTest, TheSecondRoundLocksAGingerbreadManIn)
     EXPECT_TRUE(isGot(GINGER_IN_FIREPLACE));
 }
 
+// The door that a solved lock opens a second later may swing open under the snowman's close-up, which shows its edge.
+TEST_F(FireplaceBlackTest, TheSnowmansCloseUpShowsTheDoorAsItStands)
+{
+    constexpr auto EDGE = "SnowmanFireplace.csb/front/open";
+    completed({FIREPLACE_UNLOCKED});
+    stage.open("FireplaceBlack");
+    stage.tap("front/snowman");
+    ASSERT_EQ(topView(), "SnowmanFireplace");
+    EXPECT_FALSE(shows(EDGE));
+    stage.wait(1.1);
+    EXPECT_TRUE(shows(EDGE));
+    EXPECT_TRUE(shows("SnowmanFireplace.csb/front/2")) << "the logs behind it";
+    EXPECT_FALSE(shows("SnowmanFireplace.csb/front/bonus"));
+
+    press("footer/back");
+    ASSERT_TRUE(shows(DOOR));
+    press("front/snowman");
+    EXPECT_FALSE(shows(EDGE)) << "the tap shuts the door behind the close-up";
+    EXPECT_FALSE(shows("SnowmanFireplace.csb/front/2"));
+}
+
 TEST_F(SofaTest, TheCushionLiftsOnlyInTheSecondRound)
 {
     stage.open("FireplaceBlackView");
