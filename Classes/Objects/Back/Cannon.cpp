@@ -19,6 +19,8 @@ void Cannon::showState(const Page& page)
     page.opaqueIf(Name::FUSE, !firedThisRound);
     page.showIf(Name::BONUS, isGingerInCannon());
     Tree::showBurstBallAndNutcracker(page);
+    // The burst ball's coin lies on the floor in front of the cannon until it is picked up in the wider view.
+    page.showIf(Name::COIN, isPartyBallBurst() && !isGot(ITEM_CANNON_COIN));
 }
 
 void Cannon::lightFuse()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Classes/Objects/Back/BackWallState.h"
 #include "Classes/Objects/Back/Cannon.h"
 
 /// The cannon and the party ball that it aims at. The burst ball drops a coin.
@@ -8,11 +7,7 @@ class CannonView final : public StandardView<CannonView> {
 public:
     static constexpr auto LAYER_NAME = "CannonView.csb";
 
-    void loadLayer() override
-    {
-        Cannon::showState(*this);
-        showIf(Name::COIN, isPartyBallBurst() && !isGot(ITEM_CANNON_COIN));
-    }
+    void loadLayer() override { Cannon::showState(*this); }
 
 private:
     void setup() override

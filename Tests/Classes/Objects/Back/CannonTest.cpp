@@ -8,6 +8,7 @@ TEST_F(CannonTest, TheMatchBurstsTheBallOnceAndTheCoinDrops)
     stage.open("CannonView");
     EXPECT_FALSE(shows("front/coin"));
     press("front/cannon");
+    EXPECT_FALSE(shows("Cannon.csb/front/coin"));
     select(ITEM_MATCH_BOX);
     press("Cannon.csb/front/fuse");
     EXPECT_FALSE(isComplete(CANNON_FIRED));
@@ -22,6 +23,7 @@ TEST_F(CannonTest, TheMatchBurstsTheBallOnceAndTheCoinDrops)
     EXPECT_THAT(effects(), ElementsAre(Sound::FUSE, Sound::BOMB, Sound::BOMB, Sound::BOMB, Sound::BOMB, Sound::BOMB));
     EXPECT_FALSE(shows("Cannon.csb/front/ball"));
     EXPECT_TRUE(shows("Cannon.csb/front/decoration"));
+    EXPECT_TRUE(shows("Cannon.csb/front/coin")) << "it lies in front of the cannon";
 
     ASSERT_TRUE(isSelected(ITEM_MATCH));
     press("Cannon.csb/front/fuse");
@@ -31,6 +33,9 @@ TEST_F(CannonTest, TheMatchBurstsTheBallOnceAndTheCoinDrops)
     press("front/coin");
     stage.wait(0.1);
     EXPECT_THAT(stage.bar(), Contains(ITEM_CANNON_COIN));
+    press("itemViewLayer/close");
+    press("front/cannon");
+    EXPECT_FALSE(shows("Cannon.csb/front/coin"));
 }
 
 TEST_F(CannonTest, TheSecondShotLandsTheGingerbreadManInTheTree)
