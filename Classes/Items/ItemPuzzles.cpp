@@ -20,6 +20,8 @@ void Bank::tapped()
     playEffectAfter(1.5f, Sound::BREAK_GLASS);
     playEffectAfter(3, Sound::GREATE);
     runAction(sequence(tintTo(1, Colors::BLACK), delay(1), tintTo(1, Colors::WHITE)));
+    // The picture is opaque, so darkened alone it would be a black square: it fades into the view's backdrop too.
+    runAction(sequence(fadeOut(1), delay(1), fadeIn(1)));
     after(1.5f, [this] {
         trade({ITEM_HAMMER, ITEM_BANK}, ITEM_BANK_COIN);
         showItem(ITEM_BANK_COIN);

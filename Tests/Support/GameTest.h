@@ -7,6 +7,11 @@
 
 using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::Not;
 
+/// The luminance of the pixels inside a box, 0 to 255.
+struct Light {
+    double mean = 0, spread = 0;
+};
+
 /// The real game, freshly launched on an empty folder and played by touch.
 class GameTest : public testing::Test {
 protected:
@@ -31,6 +36,8 @@ protected:
     /// Visible with its ancestors, and not transparent.
     bool shows(const std::string& path) const;
     std::string topView() const { return stage.views().back(); }
+    /// How the box of design points looks in the frame drawn last.
+    Light lightIn(Rect box);
     /// The effects played since the last call.
     std::vector<std::string> effects();
 

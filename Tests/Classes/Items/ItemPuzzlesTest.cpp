@@ -81,6 +81,40 @@ INSTANTIATE_TEST_SUITE_P(
                     Combination{ITEM_WINE, ITEM_CORK_SCREW, ITEM_CORK, "Cork.jpg"}),
     [](const auto& info) { return std::to_string(info.param.shown); });
 
+struct Change {
+    ItemType shown, tool;
+    /// From the tap to the moment when the old picture has faded out and the new one has not begun to show.
+    double faded;
+};
+
+void PrintTo(const Change& change, std::ostream* out)
+{
+    *out << change.shown;
+}
+
+class ChangeTest : public ItemPuzzlesTest, public testing::WithParamInterface<Change> { };
+
+// Halfway through a change the view shows its backdrop, never a dark square that a player takes for a fault.
+TEST_P(ChangeTest, ThePictureFadesThroughTheBackdrop)
+{
+    const auto [shown, tool, faded] = GetParam();
+    stage.enterRoom();
+    holding({shown, tool});
+    view(shown);
+    select(tool);
+    stage.tap(PICTURE);
+    stage.wait(faded);
+    const Light light = lightIn({PICTURE.x - 250, PICTURE.y - 250, 500, 500});
+    EXPECT_GT(light.mean, 90) << "as light as the backdrop";
+    EXPECT_GT(light.spread, 12) << "the backdrop's picture, not a flat fill";
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, ChangeTest,
+                         testing::Values(Change{ITEM_BANK, ITEM_HAMMER, 1.5},
+                                         Change{ITEM_MATCH_BOX, ITEM_CHILDS_MATCH_STICK, 0.5},
+                                         Change{ITEM_RECORDER_BODY, ITEM_RECORDER_MOUTH, 0.5}),
+                         [](const auto& info) { return std::to_string(info.param.shown); });
+
 TEST_F(ItemPuzzlesTest, SantasStickRelightsTheMatchThatTheCannonUsedUp)
 {
     completed({CANNON_FIRED});

@@ -1,7 +1,5 @@
 #include "Tests/Support/GameTest.h"
 
-#include "Engine/Window/Window.h"
-
 namespace {
 
 struct BlackOut {
@@ -15,32 +13,6 @@ struct BlackOut {
 void PrintTo(const BlackOut& blackOut, std::ostream* out)
 {
     *out << blackOut.view;
-}
-
-/// The luminance of the pixels inside a box of design points, 0 to 255.
-struct Light {
-    double mean = 0, spread = 0;
-};
-
-Light lightIn(const Engine::Image& frame, Rect box)
-{
-    const float scale = static_cast<float>(frame.width) / AppDelegate::DESIGN_SIZE.width;
-    const int left = static_cast<int>(box.x * scale), right = static_cast<int>((box.x + box.width) * scale);
-    const int top = frame.height - static_cast<int>((box.y + box.height) * scale);
-    const int bottom = frame.height - static_cast<int>(box.y * scale);
-    double sum = 0, squares = 0;
-    int count = 0;
-    for (int row = std::max(top, 0); row < std::min(bottom, frame.height); ++row) {
-        for (int column = std::max(left, 0); column < std::min(right, frame.width); ++column) {
-            const auto* pixel = &frame.pixels[(static_cast<std::size_t>(row) * frame.width + column) * 4];
-            const double luminance = 0.2126 * pixel[0] + 0.7152 * pixel[1] + 0.0722 * pixel[2];
-            sum += luminance;
-            squares += luminance * luminance;
-            ++count;
-        }
-    }
-    const double mean = sum / count;
-    return {mean, std::sqrt(std::max(squares / count - mean * mean, 0.0))};
 }
 
 } // namespace
@@ -60,7 +32,7 @@ TEST_P(BlackOutsTest, TheCoverIsADarkPictureOfTheMoment)
     const Node& cover = stage.node(std::string(blackOut.view) + ".csb/front/black");
     ASSERT_EQ(cover.getOpacity(), OPAQUE);
 
-    const Light light = lightIn(stage.host().window().capture(), cover.getWorldBox());
+    const Light light = lightIn(cover.getWorldBox());
     EXPECT_LT(light.mean, 48) << "dark enough to be a black-out";
     EXPECT_GT(light.spread, 8) << "a picture, not a flat fill";
 }
