@@ -20,6 +20,20 @@ protected:
     std::string note() const { return dynamic_cast<Text&>(stage.node("MemoLayer.csb/label")).getString(); }
 };
 
+// However long the note, its lines lie on bare paper: below the rings and between the paper's edges.
+TEST_F(MemoLayerTest, TheNoteLiesClearOfThePadsArt)
+{
+    const Rect note = stage.node("MemoLayer.csb/label").getWorldBox();
+    for (const auto& part : stage.node("MemoLayer.csb").getChildren()) {
+        const Rect art = part->getWorldBox();
+        if (part->getName() == "binding") {
+            EXPECT_GE(art.y, note.y + note.height) << "the rings end above the first line";
+        } else if (part->getName() == "rim") {
+            EXPECT_TRUE(art.x + art.width <= note.x || art.x >= note.x + note.width) << "an edge at x " << art.x;
+        }
+    }
+}
+
 TEST_F(MemoLayerTest, UndoTakesOneWholeStrokeAndNothingFromAnEmptyPad)
 {
     stage.node("MemoLayer.csb/back/strokes").addChild(make<Node>());
