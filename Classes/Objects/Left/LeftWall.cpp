@@ -7,6 +7,7 @@
 #include "Classes/Objects/Left/ReindeerView.h"
 #include "Classes/Objects/Left/SocksBlue.h"
 #include "Classes/Objects/Left/TvDrawer.h"
+#include "Classes/Objects/Locks/Locks.h"
 
 void HomeLayer::setupLeftObjects(Page wall)
 {
@@ -31,6 +32,7 @@ void HomeLayer::loadLeftWall(Page wall)
     wall.showIf(Name::ESCAPE, isSecondRound());
     wall.showIf(Name::BOARD, isSecondRound() && !isUsed(ITEM_GUN));
     TvDrawer::showVendingFront(wall);
+    RefrigeratorDoorInput::showPlate(wall);
 
     FireplaceWhite::showFireAndMantel(wall);
     wall.showIf("stocking", isBlueStockingHanging());

@@ -1,6 +1,7 @@
 #include "Classes/Objects/Left/RefrigeratorDoor.h"
 
 #include "Classes/Objects/Left/RefrigeratorView.h"
+#include "Classes/Objects/Locks/Locks.h"
 
 void RefrigeratorDoor::setup()
 {
@@ -16,7 +17,10 @@ void RefrigeratorDoor::setup()
 
 void RefrigeratorDoor::loadLayer()
 {
-    Page(part(Name::OPEN)).showIf("fed", isUsed(ITEM_CARROT));
+    RefrigeratorDoorInput::showPlate(*this);
+    const Page inside(part(Name::OPEN));
+    inside.showIf("fed", isUsed(ITEM_CARROT));
+    RefrigeratorBottomInput::showPlate(inside);
     openOnce(FRIDGE_DOOR_UNLOCKED, FRIDGE_DOOR_OPENED, 1, [this] {
         playEffect(Sound::DOOR_OPEN_OLD);
         animate(Name::OPEN, Actions::easeInOut(Actions::fadeIn(2)));

@@ -16,5 +16,6 @@ void RefrigeratorView::setup()
 void RefrigeratorView::loadLayer()
 {
     showIf(Name::CARROT, isUsed(ITEM_CARROT));
+    RefrigeratorBottomInput::showPlate(*this);
     LockedCompartment::loadLayer();
 }

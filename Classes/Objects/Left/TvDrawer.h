@@ -11,10 +11,14 @@ class TvDrawer final : public DrawerChestOf<TvDrawer> {
 public:
     static constexpr auto LAYER_NAME = "TvDrawer.csb";
     /// Once the middle drawer's next lock is the one that the vending machine's roulette answers, its front bears that
-    /// display, in every view of the chest, shut or pulled out.
-    static constexpr auto VENDING_FRONT = "display";
+    /// display, in every view of the chest, shut or pulled out, with the lock's digits in it.
+    static constexpr auto VENDING_FRONT = TvDrawerInputCenter2::PLATE;
     /// Shows that display on the chest, in a picture of it.
-    static void showVendingFront(const Page& picture) { picture.showIf(VENDING_FRONT, hasTvDrawerVendingFront()); }
+    static void showVendingFront(const Page& picture)
+    {
+        picture.showIf(VENDING_FRONT, hasTvDrawerVendingFront());
+        TvDrawerInputCenter2::showPlate(picture);
+    }
 
     void loadLayer() override
     {

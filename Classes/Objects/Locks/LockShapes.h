@@ -20,6 +20,19 @@ struct StateRange {
 /// A lock whose terms are `Self::TERMS`.
 template <class Self>
 class LockPanelOf : public StandardView<Self, LockPanel> {
+public:
+    /// Draws the lock as it stands on its plate in a picture of its furniture, the part `Self::PLATE`, whose parts
+    /// "1", "2", … are its buttons' faces: as set in this run, or the answer once it is solved, since a restart
+    /// forgets what was set but not the solving.
+    static void showPlate(const Page& picture)
+    {
+        const Page plate(picture.part(Self::PLATE));
+        const auto& states = isComplete(Self::TERMS.completes) ? Self::answer() : Self::current();
+        for (std::size_t index = 0; index < states.size(); ++index)
+            Self::showFace(*plate.template part<typename Self::Face>(std::to_string(index + 1)), states[index]);
+    }
+
+private:
     const LockPanel::Terms& terms() const override { return Self::TERMS; }
 };
 
@@ -28,6 +41,16 @@ template <class Self>
 class BarLock : public LockPanelOf<Self> {
 public:
     static void reset() { Self::currentBarList = Self::DEFAULT_BAR_LIST; }
+
+    using Face = Widget;
+    static const auto& current() { return Self::currentBarList; }
+    static const auto& answer() { return Self::CORRECT_BAR_LIST; }
+    /// A button and a plate's face alike show the state's picture alone.
+    static void showFace(Face& face, int state)
+    {
+        for (int shown = 1; shown <= Self::STATES.last; ++shown)
+            face.child(std::to_string(shown))->setVisible(shown == state);
+    }
 
 private:
     void setup() override { this->setupLock(Self::DEFAULT_BAR_LIST.size()); }
@@ -39,8 +62,7 @@ private:
     void showState(Widget& button, int index) const override
     {
         button.setTag(Self::currentBarList[index]);
-        for (int state = 1; state <= Self::STATES.last; ++state)
-            button.child(std::to_string(state))->setVisible(state == button.getTag());
+        showFace(button, button.getTag());
     }
 };
 
@@ -49,6 +71,12 @@ template <class Self>
 class DigitLock : public LockPanelOf<Self> {
 public:
     static void reset() { Self::currentPasswords = Self::DEFAULT_PASSWORDS; }
+
+    /// A plate shows each digit as a text, where a button has it as its title.
+    using Face = Text;
+    static const auto& current() { return Self::currentPasswords; }
+    static const auto& answer() { return Self::CORRECT_PASSWORDS; }
+    static void showFace(Face& face, int digit) { face.setString(std::to_string(digit)); }
 
 private:
     void setup() override { this->template setupLock<Button>(Self::DEFAULT_PASSWORDS.size()); }

@@ -109,6 +109,8 @@ struct LampInput final : BarLock<LampInput> {
 /// Six tracks: bird or rabbit.
 struct RefrigeratorDoorInput final : BarLock<RefrigeratorDoorInput> {
     static constexpr auto LAYER_NAME = "RefrigeratorDoorInput.csb";
+    /// The keys on the door, in the room and in the refrigerator's close-up.
+    static constexpr auto PLATE = "tracks";
     static constexpr Terms TERMS{.completes = FRIDGE_DOOR_UNLOCKED, .blockSeconds = 3};
     static constexpr StateRange STATES{1, 2};
     static constexpr std::array DEFAULT_BAR_LIST{1, 1, 1, 1, 1, 1};
@@ -127,6 +129,8 @@ struct RefrigeratorTopInput final : SequenceLock<RefrigeratorTopInput> {
 /// Three dolls: bear, rabbit, cat or penguin.
 struct RefrigeratorBottomInput final : BarLock<RefrigeratorBottomInput> {
     static constexpr auto LAYER_NAME = "RefrigeratorBottomInput.csb";
+    /// The keys on the crisper, inside the refrigerator.
+    static constexpr auto PLATE = "dolls";
     static constexpr Terms TERMS{.completes = FRIDGE_BOTTOM_UNLOCKED, .needs = ITEM_RECORDER};
     static constexpr StateRange STATES{1, 4};
     static constexpr std::array DEFAULT_BAR_LIST{1, 1, 1};
@@ -170,6 +174,8 @@ private:
 /// The six digits of the vending machine's roulette.
 struct TvDrawerInputCenter2 final : DigitLock<TvDrawerInputCenter2> {
     static constexpr auto LAYER_NAME = "TvDrawerInputCenter2.csb";
+    /// The middle drawer's front once this is its lock, the machine's display in small.
+    static constexpr auto PLATE = "display";
     static constexpr Terms TERMS{.completes = TV_CENTER_UNLOCKED_2, .needs = ITEM_COIN_2};
     static constexpr std::array DEFAULT_PASSWORDS{0, 0, 0, 0, 0, 0};
     static constexpr std::array CORRECT_PASSWORDS{4, 0, 8, 2, 1, 7};

@@ -232,4 +232,119 @@ TEST_F(LockStatesTest, TheSecondRoundPutsBackOnlyItsOwnLocksAndLeavesThePlayHuts
     EXPECT_TRUE(shows("Corn.csb/front/2"));
 }
 
+/// What a lock's buttons show, or a picture of them, whose faces are the parts "1", "2", … under the path: each one's
+/// title or text and the names of its pictures that show.
+std::string marks(const Stage& stage, const std::string& faces)
+{
+    std::string seen;
+    for (int number = 1; Node* face = stage.find(faces + std::to_string(number)); ++number) {
+        seen += "[";
+        if (const auto* titled = dynamic_cast<const Button*>(face))
+            seen += titled->getTitleText();
+        if (const auto* text = dynamic_cast<const Text*>(face))
+            seen += text->getString();
+        for (const auto& picture : face->getChildren()) {
+            if (picture->isVisible() && !picture->getName().empty())
+                seen += " " + picture->getName();
+        }
+        seen += "]";
+    }
+    return seen;
+}
+
+/// A picture of a lock outside its panel: the view that shows it, none for the room, and the path of its faces.
+struct Plate {
+    const char* view;
+    const char* faces;
+};
+
+struct PicturedLock {
+    const char* lock;
+    /// Taps from its first state that set others, short of the answer.
+    const char* taps;
+    std::vector<Plate> plates;
+    /// What shows the plates at all.
+    std::vector<ConditionType> shownAfter = {};
+};
+
+const PicturedLock PICTURED[] = {
+    {"RefrigeratorDoorInput",
+     "125",
+     {{"", "left/tracks/"}, {"RefrigeratorDoor", "RefrigeratorDoor.csb/front/tracks/"}}},
+    {"RefrigeratorBottomInput",
+     "122",
+     {{"RefrigeratorView", "RefrigeratorView.csb/front/dolls/"},
+      {"RefrigeratorDoor", "RefrigeratorDoor.csb/front/open/dolls/"}}},
+    {"TvDrawerInputCenter2",
+     "1336",
+     {{"", "left/display/"},
+      {"TvDrawerView", "TvDrawerView.csb/front/display/"},
+      {"TvDrawer", "TvDrawer.csb/front/display/"},
+      {"TvDrawer", "TvDrawer.csb/front/2/display/"}},
+     {ESCAPED, TV_CENTER_OPENED}},
+};
+
+class LockPlate : public GameTest, public testing::WithParamInterface<PicturedLock> {
+protected:
+    void SetUp() override
+    {
+        for (const auto condition : GetParam().shownAfter)
+            complete(condition);
+    }
+
+    void tap(std::string_view buttons)
+    {
+        for (const char button : buttons)
+            stage.tap(front(GetParam().lock) + button);
+    }
+
+    /// Opens each view anew and reads its plate.
+    void expectPlates(const std::string& expected, const std::string& when)
+    {
+        for (const auto& plate : GetParam().plates) {
+            stage.enterRoom();
+            if (*plate.view)
+                stage.open(plate.view);
+            EXPECT_EQ(marks(stage, plate.faces), expected) << plate.faces << " " << when;
+        }
+    }
+};
+
+TEST_P(LockPlate, ShowsTheStatesSetInThisRunAndOnceSolvedTheAnswerAlsoAfterARestart)
+{
+    const PicturedLock& pictured = GetParam();
+    const Answer& answer = *std::ranges::find(ANSWERS, std::string_view(pictured.lock), &Answer::lock);
+    stage.open(pictured.lock);
+    const auto first = marks(stage, front(pictured.lock));
+    expectPlates(first, "at first");
+
+    stage.open(pictured.lock);
+    tap(pictured.taps);
+    const auto set = marks(stage, front(pictured.lock));
+    ASSERT_NE(set, first);
+    expectPlates(set, "as set");
+
+    // Solved from its first state, so that the answer differs from what was set before.
+    stage.restart();
+    if (answer.needs != ITEM_NONE)
+        used({answer.needs});
+    stage.open(pictured.lock);
+    tap(answer.taps);
+    const auto solved = marks(stage, front(pictured.lock));
+    stage.wait(0.4);
+    stage.settle();
+    ASSERT_TRUE(isComplete(answer.completes));
+    expectPlates(solved, "solved");
+    stage.restart();
+    expectPlates(solved, "solved, after a restart");
+
+    ProgressManager::getInstance()->resetAllData();
+    for (const auto condition : pictured.shownAfter)
+        complete(condition);
+    expectPlates(first, "in a new game");
+}
+
+INSTANTIATE_TEST_SUITE_P(, LockPlate, testing::ValuesIn(PICTURED),
+                         [](const auto& test) { return std::string(test.param.lock); });
+
 } // namespace
