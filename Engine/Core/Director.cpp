@@ -9,6 +9,7 @@
 #include "Engine/Rendering/TextureCache.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/Files.h"
+#include "Engine/Storage/FolderHold.h"
 #include "Engine/Storage/KeyValueStore.h"
 #include "Engine/Text/Fonts.h"
 
@@ -43,7 +44,8 @@ void keepLargeBlocksOutOfTheHeap()
 
 struct Director::Services {
     explicit Services(Host& host)
-        : files(host.assetFolder(), host.writableFolder())
+        : hold(host.writableFolder())
+        , files(host.assetFolder(), host.writableFolder())
         , settings(files.writablePath("settings.json"))
         , audio(files, host.audioOutput())
         , textures(files)
@@ -52,6 +54,8 @@ struct Director::Services {
     {
     }
 
+    /// First, so that nothing is read before it, and last to go, after the final saves.
+    FolderHold hold;
     Files files;
     KeyValueStore settings;
     Audio audio;

@@ -25,6 +25,7 @@ enum class TouchPhase;
 /// The running engine: its services, its scenes and its frame. A host makes one and drives it.
 class Director {
 public:
+    /// Holds the host's writable folder until it ends, and throws `FolderInUse` if another process holds it.
     explicit Director(Host& host);
     Director(const Director&) = delete;
     Director& operator=(const Director&) = delete;

@@ -319,18 +319,34 @@ first-item)
 failures)
     # Each must say what is wrong in one line, and fail.
     expect_one_line() {
-        local reason=$1 status=0 output
+        local reason=$1 status=0
         shift
-        output=$("$@" 2>&1) || status=$?
+        said=$("$@" 2>&1) || status=$?
         [ "$status" != 0 ] || fail "the game did not fail $reason"
-        [ "$(wc -l <<<"$output")" = 1 ] || fail "the game said more than one line $reason: $output"
-        echo "ok: $reason: $output"
+        [ "$(wc -l <<<"$said")" = 1 ] || fail "the game said more than one line $reason: $said"
+        echo "ok: $reason: $said"
     }
     expect_one_line "with no display" env -u DISPLAY -u WAYLAND_DISPLAY "$program"
     expect_one_line "with a display that is not there" env -u WAYLAND_DISPLAY DISPLAY=:$((RANDOM + 20000)) "$program"
     mkdir "$work/bare" && cp "$program" "$work/bare/"
     start_display
     expect_one_line "with no resources" "$work/bare/$(basename "$program")"
+
+    # A second copy on the folder of a game that runs, here one that has saved before and sits at its title.
+    folder="$work/data/lumbervale"
+    start_game LANG=C
+    until_true 60 "the game did not take its folder" logged "saving in $folder"
+    kill -TERM "$game"
+    expect_exit 0
+    start_game LANG=C
+    until_true 60 "the game did not take its folder" logged "saving in $folder"
+    before=$(tar -C "$folder" -cf - . | md5sum)
+    expect_one_line "on a folder that another copy plays on" \
+        timeout 60 env SDL_AUDIODRIVER=none XDG_DATA_HOME="$work/data" "$program"
+    grep -qF "$folder is in use by another copy" <<<"$said" || fail "the second copy did not name the folder: $said"
+    [ "$(tar -C "$folder" -cf - . | md5sum)" = "$before" ] || fail "the second copy changed the folder"
+    kill -TERM "$game"
+    expect_exit 0
     ;;
 *)
     fail "no such case: $case"
