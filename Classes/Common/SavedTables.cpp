@@ -90,25 +90,19 @@ std::optional<std::string> compare(const CsvData& saved, const CsvData& shipped,
     return std::nullopt;
 }
 
-/// Never overwrites a copy that was set aside earlier.
-bool setAside(const std::string& fileName)
-{
-    auto keptName = fileName + ".damaged";
-    for (int number = 2; isSaved(keptName); ++number)
-        keptName = fileName + ".damaged-" + std::to_string(number);
-    return !isSaved(fileName) || Disk::rename(pathOf(fileName), pathOf(keptName));
-}
-
 } // namespace
 
 SavedTables::SavedTables()
 {
-    if (!isSaved(JOURNAL))
-        return;
-    _journal = decode(Disk::read(pathOf(JOURNAL)).value_or(""));
+    if (isSaved(JOURNAL)) {
+        _journal = decode(Disk::read(pathOf(JOURNAL)).value_or(""));
+        if (!_journal)
+            reject(JOURNAL, "cannot be read");
+        save({});
+    }
+    // The journal holds whole tables, so once it is done, no draft that a stop left is of any use.
     if (!_journal)
-        reject(JOURNAL, "cannot be read");
-    save({});
+        Disk::removeDrafts(Director::get().files().writableFolder());
 }
 
 Ptr<CsvData> SavedTables::load(const std::string& fileName)
@@ -190,7 +184,7 @@ void SavedTables::reject(const std::string& fileName, const std::string& reason)
 
 bool SavedTables::setRejectedAside()
 {
-    while (!_rejected.empty() && setAside(_rejected.front()))
+    while (!_rejected.empty() && Disk::setAside(pathOf(_rejected.front())))
         _rejected.erase(_rejected.begin());
     return _rejected.empty();
 }

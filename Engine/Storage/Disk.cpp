@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace Engine::Disk {
 namespace {
@@ -14,6 +15,20 @@ namespace {
 namespace fs = std::filesystem;
 
 Interceptor::Callback interceptor;
+
+constexpr std::string_view DRAFT_ENDING = ".tmp";
+
+fs::path draftOf(const fs::path& path)
+{
+    return path.string() + std::string(DRAFT_ENDING);
+}
+
+/// Whether anything stands at the path, a link that leads nowhere included.
+bool standsAt(const fs::path& path)
+{
+    std::error_code unknown;
+    return fs::exists(fs::symlink_status(path, unknown));
+}
 
 /// Runs one system call, unless the interceptor fails it. The result is 0 or an `errno`.
 template <class Call>
@@ -41,7 +56,10 @@ int writeDraft(const fs::path& path, const fs::path& draft, std::string_view con
     int error = attempt(Operation::Create, path, [&] {
         std::error_code seenByOpen;
         fs::create_directories(path.parent_path(), seenByOpen);
-        return file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        // A draft that a stop left behind, or anything else put at its name, is not written through: a link there
+        // would lead the content to another file. What cannot be removed makes the creation fail.
+        ::unlink(draft.c_str());
+        return file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     });
     if (!error)
         error = attempt(Operation::Write, path, [&] { return writeAll(file, content); });
@@ -91,7 +109,7 @@ std::optional<std::string> read(const fs::path& path)
 
 bool write(const fs::path& path, std::string_view content)
 {
-    const fs::path draft = path.string() + ".tmp";
+    const fs::path draft = draftOf(path);
     int error = writeDraft(path, draft, content);
     if (!error)
         error = attempt(Operation::Rename, path, [&] { return ::rename(draft.c_str(), path.c_str()); });
@@ -110,6 +128,30 @@ bool remove(const fs::path& path)
 {
     const int error = attempt(Operation::Remove, path, [&] { return ::unlink(path.c_str()); });
     return conclude(error == ENOENT ? 0 : error, "remove", path);
+}
+
+bool setAside(const fs::path& path)
+{
+    if (!standsAt(path))
+        return true;
+    auto kept = path.string() + ".damaged";
+    for (int number = 2; standsAt(kept); ++number)
+        kept = path.string() + ".damaged-" + std::to_string(number);
+    return Disk::rename(path, kept);
+}
+
+void removeDrafts(const fs::path& folder)
+{
+    std::vector<fs::path> drafts;
+    std::error_code unreadable;
+    for (fs::directory_iterator entry(folder, unreadable), end; !unreadable && entry != end;
+         entry.increment(unreadable)) {
+        std::error_code vanished;
+        if (entry->path().string().ends_with(DRAFT_ENDING) && !fs::is_directory(entry->symlink_status(vanished)))
+            drafts.push_back(entry->path());
+    }
+    for (const auto& draft : drafts)
+        Disk::remove(draft);
 }
 
 Interceptor::Interceptor(Callback callback)

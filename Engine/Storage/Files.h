@@ -24,6 +24,7 @@ public:
     /// The content of a required file.
     std::optional<std::string> readResource(const std::string& name) const;
 
+    const std::filesystem::path& writableFolder() const { return _writableFolder; }
     std::filesystem::path writablePath(const std::string& name) const { return _writableFolder / name; }
 
 private:

@@ -1,4 +1,5 @@
 #include "Classes/Common/SavedTables.h"
+#include "Classes/Manager/DataManager.h"
 #include "Engine/Storage/Disk.h"
 #include "Tests/Support/GameTest.h"
 #include "Tests/Support/Stops.h"
@@ -177,4 +178,54 @@ TEST_F(SavedTablesTest, KeepsSavedTablesThatDifferOnlyInFormOrLosesOnlyADamagedH
         EXPECT_EQ(ProgressManager::getInstance()->getHint()->getHintId(), 3001);
         EXPECT_FALSE(ProgressManager::getInstance()->getHint()->getHintText().empty());
     }
+}
+
+TEST_F(SavedTablesTest, NoSaveWritesThroughWhatStandsAtADraftsNameAndTheNextStartRemovesWhatAStopLeftThere)
+{
+    const fs::path outside = fs::temp_directory_path() / ("lumbervale-outside-" + std::to_string(getpid()));
+    fs::create_directories(outside);
+    const Files players{{"own.txt", "the player's own file, outside the game's folder\n"}};
+    restore(outside, players);
+    // At the draft of each file that the next saves write: a link to that file, or to one that is not there.
+    int number = 0;
+    for (const std::string name : {CONDITION, ITEM, EN_HINT, "Tables.journal", "settings.json"}) {
+        const auto target = ++number % 2 ? outside / "own.txt" : outside / ("absent-" + std::to_string(number));
+        fs::create_symlink(target, folder() / (name + ".tmp"));
+    }
+
+    // One save of the three tables, which goes through the journal, and one of the settings.
+    ProgressManager::getInstance()->getCondition(DOOR_UNLOCKED)->complate();
+    ItemManager::getInstance()->getItem(ITEM_BANK)->obtainItem();
+    ProgressManager::getInstance()->getHint()->releaseHint();
+    const Texts fresh = inMemory();
+    EXPECT_TRUE(CsvManager::getInstance()->saveAll());
+    DataManager::getInstance()->saveBgmVolume(0);
+
+    const auto links = [&] {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder())) {
+            if (entry.is_symlink())
+                found.push_back(entry.path().filename());
+        }
+        return found;
+    };
+    EXPECT_EQ(filesIn(outside), players);
+    EXPECT_THAT(links(), IsEmpty());
+    for (const auto& [name, text] : fresh)
+        EXPECT_EQ(Engine::Disk::read(folder() / name), text) << name;
+
+    // Left by stops in the middle of saves: a link, and drafts as far as they got.
+    stage.quit();
+    const auto saved = filesIn(folder());
+    fs::create_symlink(outside / "own.txt", folder() / (std::string(ITEM) + ".tmp"));
+    writeFile(folder() / (std::string(CONDITION) + ".tmp"), "id,isComplate\n2001,1");
+    writeFile(folder() / "settings.json.tmp", "{\"bgm\": 1");
+    stage.restart();
+    EXPECT_EQ(filesIn(folder()), saved);
+    EXPECT_THAT(links(), IsEmpty());
+    EXPECT_EQ(filesIn(outside), players);
+    EXPECT_TRUE(isComplete(DOOR_UNLOCKED));
+    EXPECT_TRUE(isGot(ITEM_BANK));
+    EXPECT_EQ(DataManager::getInstance()->getBgmVolume(), 0);
+    fs::remove_all(outside);
 }
