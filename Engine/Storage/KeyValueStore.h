@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-/// Settings that outlive the process. Each change is saved at once; a file that cannot be read is an empty store.
+/// Settings that outlive the process. Each change is saved at once. A file that cannot be read is an empty store, and
+/// is set aside whole before anything is saved in its place.
 class KeyValueStore {
 public:
     explicit KeyValueStore(std::filesystem::path file);
@@ -30,8 +31,11 @@ private:
         return value ? *value : T{};
     }
     void set(const std::string& key, std::variant<bool, int> value) { setAll({{key, value}}); }
+    /// Moves an unreadable file out of the way, if that is still to do. True once it is.
+    bool setUnreadableAside();
 
     std::filesystem::path _file;
+    bool _unreadable = false;
     Values _values;
     Values _saved;
 };

@@ -1,7 +1,11 @@
-// The settings file may hold anything. An unreadable one reads as empty, and the next change replaces it whole.
+// The settings file may hold anything. An unreadable one reads as empty and is set aside whole, and the next change
+// writes a new one.
 
+#include "Engine/Storage/Disk.h"
 #include "Engine/Storage/KeyValueStore.h"
 #include "Tools/Fuzz/Folder.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,8 +16,11 @@ namespace fs = std::filesystem;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const fs::path file = fuzzFolder() / "settings.json";
-    std::ofstream(file, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    static const fs::path setAside = fuzzFolder() / "settings.json.damaged";
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    fs::remove_all(fuzzFolder());
+    fs::create_directories(fuzzFolder());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << input;
     int touches = 0;
     {
         Engine::KeyValueStore store(file);
@@ -23,6 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (Engine::KeyValueStore(file).getInt("touch") != touches) {
         std::fprintf(stderr, "a change to the settings was not kept\n");
+        std::abort();
+    }
+    // Whatever could not be read as settings is kept whole.
+    const bool readable = nlohmann::json::parse(input, nullptr, false).is_object();
+    if (const auto kept = Engine::Disk::read(setAside); kept ? readable || *kept != input : !readable) {
+        std::fprintf(stderr, "the settings that were there are lost\n");
         std::abort();
     }
     return 0;

@@ -4,7 +4,9 @@
 #include "Engine/Rendering/TextureCache.h"
 #include "Engine/Storage/Disk.h"
 #include "Tests/Support/GameTest.h"
+#include "Tests/Support/Stops.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 
@@ -75,6 +77,59 @@ TEST_F(DataManagerTest, OnlyTheMarkDecidesTheFirstStartAndAnUnreadableStoreReads
     EXPECT_THAT(stage.errors(), Contains(testing::HasSubstr("settings.json")));
     EXPECT_TRUE(DataManager::getInstance()->isVib());
     EXPECT_EQ(DataManager::getInstance()->getBgmVolume(), 100);
+}
+
+TEST_F(DataManagerTest, UnreadableSettingsAreSetAsideWholeBesideEarlierOnesAndTheGameGoesOnWithTheDefaults)
+{
+    const auto folder = stage.host().options.data;
+    const auto settings = folder / "settings.json";
+    const auto keptAs = [&](int number) {
+        return folder / ("settings.json.damaged" + (number > 1 ? "-" + std::to_string(number) : ""));
+    };
+    const std::string unreadable[] = {
+        "",
+        R"({"bgm": 0, "se": 0, "isVib": false, "touch": 41, "ti)",
+        std::string("\x9e\0\xff{\x13\"bgm\"\0:\x80", 11),
+        "{\"bgm\": 0, \"se\": 0, \"isVib\": false, \"name\": \"\xc3\x28\"}",
+        R"([{"bgm": 0}])",
+    };
+    for (int number = 1; const auto& bytes : unreadable) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        stage.quit();
+        Stops::writeFile(settings, bytes);
+        const auto errorsBefore = stage.errors().size();
+        stage.restart();
+        ASSERT_GT(stage.errors().size(), errorsBefore);
+        EXPECT_THAT(stage.errors().back(), testing::HasSubstr(settings.string()));
+        EXPECT_TRUE(DataManager::getInstance()->isVib());
+        EXPECT_EQ(DataManager::getInstance()->getBgmVolume(), 100);
+        EXPECT_EQ(DataManager::getInstance()->getTouchCount(), 0);
+        // This copy and every earlier one, byte for byte.
+        for (int earlier = 1; earlier <= number; ++earlier)
+            EXPECT_EQ(Engine::Disk::read(keptAs(earlier)), unreadable[earlier - 1]) << earlier;
+        ++number;
+    }
+
+    // While it cannot be moved, nothing is saved over it; the next change moves it and saves.
+    stage.quit();
+    Stops::writeFile(settings, unreadable[1]);
+    int writes = 0;
+    {
+        const Engine::Disk::Interceptor stuck([&](Engine::Disk::Operation operation, const fs::path& path) {
+            writes += path == settings && operation == Engine::Disk::Operation::Create;
+            return path == settings && operation == Engine::Disk::Operation::Rename ? EACCES : 0;
+        });
+        stage.restart();
+        DataManager::getInstance()->saveBgmVolume(0);
+    }
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(Engine::Disk::read(settings), unreadable[1]);
+    DataManager::getInstance()->saveSeVolume(0);
+    EXPECT_EQ(Engine::Disk::read(keptAs(std::size(unreadable) + 1)), unreadable[1]);
+    stage.restart();
+    EXPECT_EQ(DataManager::getInstance()->getBgmVolume(), 0);
+    EXPECT_EQ(DataManager::getInstance()->getSeVolume(), 0);
+    EXPECT_TRUE(DataManager::getInstance()->isVib());
 }
 
 TEST(TimeManager, WritesPlayTimesAndDates)
