@@ -12,6 +12,8 @@
 
 #include <array>
 #include <cstdio>
+#include <exception>
+#include <utility>
 
 namespace {
 
@@ -84,13 +86,26 @@ jboolean isJapan(JNIEnv*, jobject)
 
 // The surface's life, as the platform's engine reports it.
 
-/// The language is a code such as "ja", as `Locale.getLanguage` gives it. A second start changes nothing.
+/// The language is a code such as "ja", as `Locale.getLanguage` gives it. A second start changes nothing. A start that
+/// cannot be made says why in the activity's log and starts nothing, so that a later one may.
 void nativeStart(JNIEnv* env, jobject, jstring assetFolder, jstring writableFolder, jstring language)
 {
     if (running)
         return;
-    running = new Running(Jni::fromJava(env, assetFolder), Jni::fromJava(env, writableFolder),
-                          Engine::languageOf(Jni::fromJava(env, language)));
+    const auto assets = Jni::fromJava(env, assetFolder), data = Jni::fromJava(env, writableFolder);
+    // An empty path would be the process's working folder, where the game would read and save whatever is there.
+    for (const auto& [folder, what] : {std::pair(&assets, "asset"), std::pair(&data, "writable")}) {
+        if (folder->empty()) {
+            Engine::logError("nativeStart: the %s folder is missing: the game does not start", what);
+            return;
+        }
+    }
+    try {
+        running = new Running(assets, data, Engine::languageOf(Jni::fromJava(env, language)));
+    } catch (const std::exception& error) {
+        Engine::logError("nativeStart: %s: the game does not start", error.what());
+        return;
+    }
     application->didFinishLaunching();
 }
 

@@ -5,6 +5,7 @@ import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
+import java.util.Arrays;
 import java.util.Comparator;
 import java.util.List;
 import java.util.Objects;
@@ -67,6 +68,12 @@ public final class BridgeTest {
         return null;
     }
 
+    private static List<String> listing(Path folder) throws IOException {
+        try (Stream<Path> files = Files.list(folder)) {
+            return files.map(Path::toString).sorted().toList();
+        }
+    }
+
     public static void main(String[] arguments) throws Exception {
         final Path assets = Path.of(arguments[0]);
         final String language = arguments[1];
@@ -88,6 +95,24 @@ public final class BridgeTest {
         System.loadLibrary("lumbervale");
         check("the entry's line, under its tag", true, GameActivity.log.contains("main: JNI_OnLoad"));
         System.loadLibrary("lumbervale-probe");
+
+        // Without either folder the game would read and save in the working folder: it says why and starts nothing.
+        final Path working = Path.of("").toAbsolutePath();
+        final List<String> inWorkingFolder = listing(working);
+        final String[][] refused = {{null, data.toString()}, {assets.toString(), null}, {"", data.toString()},
+                                    {assets.toString(), ""}};
+        for (final String[] folders : refused) {
+            final int logged = GameActivity.log.size();
+            GameActivity.nativeStart(folders[0], folders[1], language);
+            frames(10);
+            check("the reason for not starting with " + Arrays.toString(folders), true,
+                  GameActivity.log.subList(logged, GameActivity.log.size()).stream()
+                      .anyMatch(line -> line.contains("folder is missing: the game does not start")));
+        }
+        check("the calls of a game not started", List.of(), calls());
+        check("the game's folder, untouched", List.of(), listing(data));
+        check("the working folder, untouched", inWorkingFolder, listing(working));
+
         GameActivity.nativeStart(assets.toString(), data.toString(), language);
         frames(60);
         calls();
