@@ -24,8 +24,8 @@ Node* Animator::clipping(bool open, bool close, float seconds, Node* target)
     const auto stencil = make<Engine::DrawNode>(2);
     stencil->drawPolygon(circle, Colors::WHITE);
     stencil->setPosition(visible.center());
-    // A wipe that closes first starts whole, so that its closing is seen.
-    stencil->setScale(open && !close ? 0 : 1);
+    // Any wipe that opens starts from nothing: one that also closes covers the screen at once, holds it and opens.
+    stencil->setScale(open ? 0 : 1);
 
     const auto wipe = make<Engine::ClippingNode>(stencil);
     wipe->setInverted(true);

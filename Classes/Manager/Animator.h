@@ -10,7 +10,8 @@ public:
     static constexpr Color CURTAIN{182, 52, 54, 255};
 
     /// Opening grows the circle from nothing and then takes the wipe away; closing shrinks it to nothing and leaves
-    /// the screen covered; both close, wait a second and open again. Returns the wipe, a child of the target.
+    /// the screen covered; both cover the screen at once, hold it for the seconds and one more, and open it again.
+    /// Returns the wipe, a child of the target.
     Node* clipping(bool open, bool close, float seconds, Node* target);
     /// Plays the video over the current scene for that long, with input off meanwhile.
     void showMovie(const std::string& file, float seconds);

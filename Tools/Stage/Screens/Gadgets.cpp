@@ -52,7 +52,7 @@ void Screens::addGadgets(Table& table)
         if (seconds > 0)
             indicator->after(static_cast<float>(seconds), [indicator] { indicator->stopAnimation(); });
     }};
-    // 0 plays the video, 1 wipes the screen shut and open again, 2 wipes over to the title.
+    // 0 plays the video, 1 covers the screen and wipes it open again, 2 wipes over to the title.
     table["Animator"] = {[](int effect) {
         constexpr float WIPE_SECONDS = 1;
         if (effect == 1)
