@@ -221,6 +221,27 @@ TEST_F(ItemManagerTest, NamesEachItemsPictureAsItLooksNow)
     EXPECT_EQ(items->getItemFileName(ITEM_MATCH_2), "MatchBox.jpg");
 }
 
+// The phone buzzes for an item taken into the bar, and not for one left lying because the bar is full.
+TEST_F(ItemManagerTest, APickUpInTheRoomVibratesOnceTheItemIsTaken)
+{
+    const auto vibrations = [this] {
+        return std::ranges::count(std::exchange(stage.host().calls, {}), std::string("vibration"),
+                                  &StageHost::Call::method);
+    };
+    stage.open("Reindeer");
+    holding({ITEM_BANK, ITEM_CANDY, ITEM_FOOT, ITEM_HAMMER, ITEM_KNIFE, ITEM_MATCH_BOX});
+    vibrations();
+    press("Reindeer.csb/front/star");
+    ASSERT_FALSE(isGot(ITEM_STAR));
+    EXPECT_EQ(vibrations(), 0);
+    press("frame/Yes");
+
+    used({ITEM_HAMMER});
+    press("Reindeer.csb/front/star");
+    ASSERT_THAT(stage.bar(), Contains(ITEM_STAR));
+    EXPECT_EQ(vibrations(), 1);
+}
+
 TEST(ItemManager, WithoutAGameSceneTheBarOperationsDoNothing)
 {
     Stage stage;
