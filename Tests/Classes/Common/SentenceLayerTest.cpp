@@ -28,6 +28,30 @@ protected:
         auto& pageLayer = dynamic_cast<PageLayer&>(*container->getChildren().at(page));
         return *pageLayer.getLabel().at(sentence).at(character);
     }
+    /// The opacities of the next mark, frame by frame, over that time.
+    std::vector<int> markOver(double seconds)
+    {
+        std::vector<int> seen;
+        const auto frames = static_cast<int>(std::ceil(seconds / Stage::FRAME));
+        for (int frame = 0; frame < frames; ++frame) {
+            stage.step();
+            seen.push_back(stage.node(SentenceLayer::NEXT_MARK).getOpacity());
+        }
+        return seen;
+    }
+    /// How often the mark came up in full after being gone.
+    static int blinks(const std::vector<int>& opacities)
+    {
+        int count = 0;
+        bool gone = true;
+        for (const int opacity : opacities) {
+            if (gone && opacity == OPAQUE)
+                ++count;
+            if (opacity == OPAQUE || opacity == TRANSPARENT)
+                gone = opacity == TRANSPARENT;
+        }
+        return count;
+    }
     int tutorials() const
     {
         return static_cast<int>(std::ranges::count_if(currentSceneLayer()->getChildren(), [](const Ptr<Node>& child) {
@@ -65,6 +89,25 @@ TEST_F(SentenceLayerTest, EachTapOnAFinishedPageTurnsItAndTheLastOneFadesIntoThe
     EXPECT_FALSE(stage.isBlocked());
     EXPECT_EQ(stage.host().music, Sound::BGM_GAME);
     EXPECT_EQ(tutorials(), 1);
+}
+
+// The mark that asks for a tap is no button: it is there only while it blinks, which a tap ends.
+TEST_F(SentenceLayerTest, TheNextMarkShowsOnlyByBlinkingWhileTheWindowWaitsForATap)
+{
+    tell("あい。*う。");
+    const auto& mark = dynamic_cast<const Button&>(stage.node(SentenceLayer::NEXT_MARK));
+    EXPECT_TRUE(mark.isVisibleWithAncestors());
+    EXPECT_FALSE(mark.isTouchEnabled());
+    EXPECT_EQ(mark.getTitleText(), "▽");
+
+    // The first page types from 0.2 s, one character a tick, and waits from 0.4 s.
+    EXPECT_THAT(markOver(0.38), testing::Each(TRANSPARENT));
+    EXPECT_EQ(blinks(markOver(1.6)), 4) << "a fade in and out of 0.2 s each, over and over";
+
+    tapWindow();
+    EXPECT_EQ(mark.getOpacity(), TRANSPARENT);
+    EXPECT_THAT(markOver(0.55), testing::Each(TRANSPARENT)) << "while the page slides away and the next one types";
+    EXPECT_GE(blinks(markOver(0.5)), 1);
 }
 
 TEST_F(SentenceLayerTest, ATapWhileASentenceIsTypedShowsItAndTheNextTapTypesOnATickLater)
