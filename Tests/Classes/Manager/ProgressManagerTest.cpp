@@ -125,6 +125,24 @@ TEST_F(HintChoiceTest, TheFirstHintThatNoEntryPassesOverIsChosen)
     EXPECT_EQ(chosen(), "last") << "when all are passed over, the last is chosen";
 }
 
+// Each entry names a row that holds nothing in its own table. Read in another, which has no such row, it would hold.
+TEST_F(HintChoiceTest, AnEntryBelow2000IsAnItemBelow3000AConditionAndFrom3000AHint)
+{
+    stage.quit();
+    const auto folder = stage.host().options.data;
+    const auto shipped = [](const char* table) {
+        return Engine::Disk::read(sourcePath("Assets/Tables") / table).value();
+    };
+    std::ofstream(folder / ITEM) << shipped(ITEM) << "\n1999,0,0";
+    std::ofstream(folder / CONDITION) << shipped(CONDITION) << "\n2000,0\n2999,0";
+    stage.restart();
+
+    for (const auto* entry : {"1999,isUse", "2000,isComplate", "2999,isComplate", "3000,isOpen"}) {
+        hints(std::string("3000,named,,") + entry + ",0\n3001,last,,2005,isComplate,0");
+        EXPECT_EQ(chosen(), "named") << entry;
+    }
+}
+
 TEST_F(HintChoiceTest, AnOpenedHintPassesOverTheHintsThatNameIt)
 {
     hints("3001,first,,3001,isOpen,0\n"
