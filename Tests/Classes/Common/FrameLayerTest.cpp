@@ -104,4 +104,43 @@ TEST_F(FrameLayerTest, AMessageOnlyDialogHasNoButtonsAndWaitsToBeClosed)
     EXPECT_EQ(dialog->getParent(), nullptr);
 }
 
+// The announcement of the hunt is drawn larger; a message wider than the screen is shrunk until it fits.
+TEST_F(FrameLayerTest, TheHuntMessageIsLargerAndAMessageTooWideForTheScreenShrinks)
+{
+    launch(Language::English);
+    const auto textOf = [](FrameLayer& dialog) -> const Text& {
+        return *dialog.getChildren().front()->child<Text>("text");
+    };
+    auto hunt = FrameLayer::createWithText(Ok, Messages::EN_GINGER, FrameLayer::fileName::WARNING);
+    EXPECT_FLOAT_EQ(textOf(*hunt).getScale(), 1.2f);
+
+    auto narrow = FrameLayer::createWithText(Ok, "", FrameLayer::fileName::WARNING);
+    narrow->setMessage(Messages::EN_ITEM_MAX);
+    EXPECT_FLOAT_EQ(textOf(*narrow).getScale(), 1);
+
+    auto wide = FrameLayer::createWithText(Ok, "", FrameLayer::fileName::WARNING);
+    wide->setMessage(std::string(80, 'W'));
+    const float width = textOf(*wide).getContentSize().width, scale = textOf(*wide).getScale();
+    ASSERT_GT(width, windowSize().width);
+    EXPECT_LT(width * scale, windowSize().width);
+    EXPECT_NEAR(scale, 2 - width / windowSize().width * 1.05, 0.001);
+}
+
+TEST_F(FrameLayerTest, ANoButtonThatKeepsTheDialogRestsASecondAfterEachTap)
+{
+    launch(Language::English);
+    int taps = 0;
+    auto dialog = FrameLayer::createWithText(YesNo, Messages::EN_NEW_GAME, FrameLayer::fileName::WARNING);
+    dialog->setTouchEventNo([&] { ++taps; });
+    stage->settle();
+    stage->tap("frame/No");
+    stage->wait(0.9);
+    stage->tap("frame/No");
+    EXPECT_EQ(taps, 1);
+    stage->wait(0.2);
+    stage->tap("frame/No");
+    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(dialog->getParent(), currentSceneLayer());
+}
+
 } // namespace
