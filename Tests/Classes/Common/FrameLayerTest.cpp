@@ -46,7 +46,7 @@ TEST_F(FrameLayerTest, TheMovieFailedDialogInEachLanguage)
         Language language;
         const char* text;
         const char* button;
-        bool picture;
+        bool pictures;
     } languages[] = {
         {Language::English, "Failed to fetch video.", "OK", false},
         {Language::Korean, "동영상 로딩에 실패했습니다", "Yes", false},
@@ -58,7 +58,8 @@ TEST_F(FrameLayerTest, TheMovieFailedDialogInEachLanguage)
         NativeMethods::showFrameLayer();
         EXPECT_EQ(text(), l.text);
         EXPECT_EQ(yes(), l.button);
-        EXPECT_EQ(shows("frame/movie"), l.picture);
+        EXPECT_EQ(shows("frame/movie"), l.pictures);
+        EXPECT_EQ(shows("frame/Yes/image"), l.pictures) << "the button's title as a picture";
         EXPECT_FALSE(shows("frame/No"));
     }
 }
