@@ -86,8 +86,12 @@ TEST_F(PageLayerTest, TypedOutALineEndsCentredAndShownAtOnceItStandsHalfACharact
     shown.runAnimationAll();
     EXPECT_TRUE(shown.isFinishAnimete());
     EXPECT_FLOAT_EQ(line(shown, 0).getPosition().x, 284);
+    // The rest of the sentence fades in over 0.4 s, and taps wait for it.
+    stage.wait(0.35);
     EXPECT_TRUE(stage.isBlocked());
-    stage.wait(0.5);
+    EXPECT_GT(labels(shown)[1]->getOpacity(), TRANSPARENT);
+    EXPECT_LT(labels(shown)[1]->getOpacity(), OPAQUE);
+    stage.wait(0.1);
     EXPECT_FALSE(stage.isBlocked());
     EXPECT_TRUE(allShown(shown));
 }
