@@ -119,6 +119,19 @@ TEST_F(PageLayerTest, ASentenceEndsWithAStepThatShowsNothingAndTheNextTypesOnIts
     EXPECT_EQ(page("「あ。」").getLabel().size(), 2u);
 }
 
+TEST(PageLayer, WritesInTheFontThatHasTheDeviceLanguagesLetters)
+{
+    const std::pair<Language, const char*> fonts[] = {{Language::Japanese, "OsakaMono.ttf"},
+                                                      {Language::English, "OsakaMono.ttf"},
+                                                      {Language::Korean, "NanumBarunGothic.ttf"}};
+    for (const auto& [language, font] : fonts) {
+        Stage stage({.language = language});
+        const auto sentences = PageLayer::createWithText("가a。", "")->getLabel();
+        for (const auto& label : sentences.front())
+            EXPECT_EQ(label->getStyle().fontName, font) << label->getString();
+    }
+}
+
 TEST_F(PageLayerTest, CutsCharactersOfEveryLengthWhole)
 {
     EXPECT_THAT(characters(page("aé한😀。")), ElementsAre("a", "é", "한", "😀", "。"));
