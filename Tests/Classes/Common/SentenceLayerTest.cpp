@@ -80,7 +80,15 @@ TEST_F(SentenceLayerTest, EachTapOnAFinishedPageTurnsItAndTheLastOneFadesIntoThe
     stage.wait(1);
     EXPECT_EQ(stage.views().size(), 2u);
     tapWindow();
-    stage.wait(4.9);
+    const float volume = stage.host().musicVolume;
+    ASSERT_FALSE(stage.host().music.empty());
+    // The music fades from 1 s to 7 s after the tap.
+    stage.wait(1.5);
+    EXPECT_LT(stage.host().musicVolume, volume);
+    stage.wait(2.5);
+    EXPECT_FALSE(stage.host().music.empty());
+    EXPECT_GT(stage.host().musicVolume, 0);
+    stage.wait(0.9);
     EXPECT_EQ(stage.views().size(), 2u);
     stage.wait(0.2);
     EXPECT_THAT(stage.views(), ElementsAre("HomeLayer"));
@@ -89,6 +97,15 @@ TEST_F(SentenceLayerTest, EachTapOnAFinishedPageTurnsItAndTheLastOneFadesIntoThe
     EXPECT_FALSE(stage.isBlocked());
     EXPECT_EQ(stage.host().music, Sound::BGM_GAME);
     EXPECT_EQ(tutorials(), 1);
+}
+
+TEST_F(SentenceLayerTest, TheBandLiesBelowTheViewAndLetsItsBackgroundShowThrough)
+{
+    tell("あ。");
+    const auto& band = *stage.node(SentenceLayer::NEXT_MARK).getParent();
+    EXPECT_EQ(band.getBoundingBox().y + band.getBoundingBox().height, 0) << "its top on the view's bottom edge";
+    EXPECT_EQ(band.getContentSize().width, 640);
+    EXPECT_EQ(band.getOpacity(), 191);
 }
 
 // The mark that asks for a tap is no button: it is there only while it blinks, which a tap ends.
