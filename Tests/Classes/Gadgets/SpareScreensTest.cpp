@@ -118,6 +118,11 @@ TEST_F(IndicatorTest, DarkensAndBlocksInputUntilStoppedEvenWhenStartedTwice)
     blockInputAtMost(10);
     indicator->stopAnimation();
     EXPECT_FALSE(stage.isBlocked());
+
+    // Left in place, it lets taps through to what lies below.
+    effects();
+    stage.tap("footer/right");
+    EXPECT_THAT(effects(), Contains(Sound::SWITCHNG));
 }
 
 using GameAdTest = GameTest;
