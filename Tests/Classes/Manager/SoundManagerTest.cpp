@@ -118,4 +118,21 @@ TEST_F(SoundManagerTest, EffectsFollowTheSwitchAsItIsWhenTheyPlay)
     EXPECT_THAT(effects(), ElementsAre("paper-take2.mp3"));
 }
 
+/// Hears when the music is held and let go.
+struct PauseListener final : Engine::SilentOutput {
+    void setMusicPaused(bool paused) override { pauses.push_back(paused); }
+    std::vector<bool> pauses;
+};
+
+TEST(SoundManager, HoldsTheMusicAndLetsItGoOn)
+{
+    PauseListener speaker;
+    Stage stage({.speaker = &speaker});
+    stage.enterRoom();
+    speaker.pauses.clear();
+    SoundManager::getInstance()->pauseMusic();
+    SoundManager::getInstance()->resumptionMusci();
+    EXPECT_THAT(speaker.pauses, ElementsAre(true, false));
+}
+
 } // namespace
