@@ -111,7 +111,8 @@ TEST_F(HintChoiceTest, TheFirstHintThatNoEntryPassesOverIsChosen)
     hints("3001,door,,2005|1001,isComplate|isGet,0\n"
           "3002,bank,,1001|3001,isUse|isOpen,0\n"
           "3003,bread,,1002,isSomethingElse,0\n"
-          "3004,last,,2006,isComplate,0");
+          // As a saved table may, this one ends in a line break, which reads as a last row without an id.
+          "3004,last,,2006,isComplate,0\n");
     EXPECT_EQ(chosen(), "door");
     holding({ITEM_BANK});
     EXPECT_EQ(chosen(), "bank") << "a got item passes the first over";
