@@ -53,7 +53,9 @@ TEST_F(PageLayerTest, SetsEachCharacterAfterTheLastByItsWidthAndDrawsNoMarks)
         float width;
     };
     for (const auto& [text, expected, width] :
-         {Case{"あい。", {0, 24, 48}, 48}, Case{"Hi.", {0, 12, 24}, 24}, Case{"$colorRed$あ。", {6, 30}, 30}}) {
+         {Case{"あい。", {0, 24, 48}, 48}, Case{"Hi.", {0, 12, 24}, 24}, Case{"$colorRed$あ。", {6, 30}, 30},
+          // The size's closing mark opens a mark of its own, which runs on to the line's end and changes nothing.
+          Case{"$size:32$あい。", {16, 48, 80}, 80}}) {
         SCOPED_TRACE(text);
         auto& made = page(text);
         EXPECT_THAT(places(made), testing::ElementsAreArray(expected));
@@ -67,6 +69,7 @@ TEST_F(PageLayerTest, SetsEachCharacterAfterTheLastByItsWidthAndDrawsNoMarks)
     EXPECT_FLOAT_EQ(japanese.front()->getAnchorPoint().x, 0.3f);
     EXPECT_EQ(japanese.back()->getColor(), (Color{0, 0, 255, 255}));
     EXPECT_EQ(labels(page("$colorPink$あ。")).front()->getColor(), Colors::WHITE);
+    EXPECT_FLOAT_EQ(labels(page("$size:32$あ。")).front()->getStyle().fontSize, 32);
 }
 
 TEST_F(PageLayerTest, TypedOutALineEndsCentredAndShownAtOnceItStandsHalfACharacterFurtherLeft)
