@@ -61,6 +61,9 @@ TEST_F(FrameLayerTest, TheMovieFailedDialogInEachLanguage)
         EXPECT_EQ(shows("frame/movie"), l.pictures);
         EXPECT_EQ(shows("frame/Yes/image"), l.pictures) << "the button's title as a picture";
         EXPECT_FALSE(shows("frame/No"));
+        EXPECT_FLOAT_EQ(stage->node("frame/Yes").getPosition().x,
+                        stage->node("frame/Yes").getParent()->getContentSize().width / 2)
+            << "its one button in the middle";
     }
 }
 
@@ -100,6 +103,8 @@ TEST_F(FrameLayerTest, AMessageOnlyDialogHasNoButtonsAndWaitsToBeClosed)
     for (const auto* button : {"frame/Yes", "frame/No", "frame/close", "frame/frame"})
         EXPECT_FALSE(shows(button)) << button;
     EXPECT_EQ(text(), "Wait");
+    EXPECT_FLOAT_EQ(stage->node("frame/text").getPosition().y,
+                    stage->node("frame/text").getParent()->getContentSize().height / 2);
     dialog->close();
     stage->wait(1.1);
     EXPECT_EQ(dialog->getParent(), nullptr);

@@ -127,6 +127,18 @@ TEST_F(SentenceLayerTest, TheNextMarkShowsOnlyByBlinkingWhileTheWindowWaitsForAT
     EXPECT_GE(blinks(markOver(0.5)), 1);
 }
 
+TEST_F(SentenceLayerTest, APageFadesAwayFromItsLastCharacterBackToItsFirst)
+{
+    tell("あいうえおかきくけこ。*さ。");
+    stage.wait(2);
+    tapWindow();
+    stage.wait(0.2);
+    EXPECT_LT(label(0, 0, 10).getOpacity(), OPAQUE);
+    EXPECT_EQ(label(0, 0, 0).getOpacity(), OPAQUE);
+    stage.wait(0.55);
+    EXPECT_EQ(label(0, 0, 0).getOpacity(), TRANSPARENT);
+}
+
 TEST_F(SentenceLayerTest, ATapWhileASentenceIsTypedShowsItAndTheNextTapTypesOnATickLater)
 {
     tell("あいう。\nかきく。");
