@@ -79,6 +79,10 @@ TEST_F(FrameLayerTest, YesRunsItsCallbackOnceAndTheDialogFadesAway)
                                     [&](const auto& child) { return child.get() == dialog.get(); }),
               1);
     EXPECT_TRUE(stage->isBlocked()) << "while it fades in";
+    const auto& frame = *dialog->getChildren().front();
+    stage->wait(0.5);
+    EXPECT_GT(frame.getOpacity(), TRANSPARENT);
+    EXPECT_LT(frame.getOpacity(), OPAQUE) << "halfway through its fade of a second";
     stage->settle();
     EXPECT_EQ(yes(), "Yes");
     EXPECT_EQ(dynamic_cast<const Button&>(stage->node("frame/No")).getTitleText(), "No");
@@ -89,10 +93,28 @@ TEST_F(FrameLayerTest, YesRunsItsCallbackOnceAndTheDialogFadesAway)
     EXPECT_EQ(taps, 1);
     ASSERT_FALSE(stage->host().effects.empty());
     EXPECT_EQ(stage->host().effects.front().file, Sound::YES_BTN);
-    stage->wait(1.1);
+    stage->wait(0.5);
+    EXPECT_GT(frame.getOpacity(), TRANSPARENT);
+    EXPECT_LT(frame.getOpacity(), OPAQUE);
+    stage->wait(0.6);
     EXPECT_EQ(dialog->getParent(), nullptr);
     EXPECT_EQ(stage->find("frame/Yes"), nullptr);
     EXPECT_FALSE(stage->isBlocked());
+}
+
+TEST_F(FrameLayerTest, NoAndTheCloseButtonDismissItWithTheOffSound)
+{
+    launch(Language::English);
+    for (const auto* button : {"frame/No", "frame/close"}) {
+        stage->host().effects.clear();
+        auto dialog = FrameLayer::createWithText(YesNo, Messages::EN_NEW_GAME, FrameLayer::fileName::WARNING);
+        stage->settle();
+        stage->tap(button);
+        stage->settle();
+        EXPECT_EQ(dialog->getParent(), nullptr) << button;
+        ASSERT_EQ(stage->host().effects.size(), 1u) << button;
+        EXPECT_EQ(stage->host().effects.front().file, Sound::NO_BTN) << button;
+    }
 }
 
 TEST_F(FrameLayerTest, AMessageOnlyDialogHasNoButtonsAndWaitsToBeClosed)
