@@ -54,6 +54,8 @@ TEST_F(KeyBoardTest, OkSlidesTheKeysAwayAndWipesOnlyAWrongFullCode)
              {"123456", ""}, {"24122", "24122"}, {std::string("<<<<<") + KeyBoardLayer::PASSCODE, "241224"}}) {
         keypad->show();
         stage.settle();
+        const Rect panel = stage.node("key").getWorldBox();
+        EXPECT_NEAR(panel.y, 0, 0.5) << "slid up to stand on the foot of the screen";
         type(keys + "=");
         stage.wait(0.3);
         EXPECT_FALSE(keypad->isVisible()) << keys;
