@@ -1,3 +1,4 @@
+#include "Classes/Constants/Constants.h"
 #include "Classes/Manager/DataManager.h"
 #include "Classes/Manager/TextureManager.h"
 #include "Classes/Manager/TimeManager.h"
@@ -240,6 +241,19 @@ TEST_F(ItemManagerTest, APickUpInTheRoomVibratesOnceTheItemIsTaken)
     press("Reindeer.csb/front/star");
     ASSERT_THAT(stage.bar(), Contains(ITEM_STAR));
     EXPECT_EQ(vibrations(), 1);
+}
+
+// An item view that closes flies back to where this says: the item's slot, or the menu button for one not held.
+TEST_F(ItemManagerTest, AnItemsPlaceIsItsSlotInTheBar)
+{
+    stage.enterRoom();
+    holding({ITEM_BANK, ITEM_CANDY});
+    const auto place = [](ItemType item) { return ItemManager::getInstance()->getItemPosition(item); };
+    const auto at = [this](const std::string& node) { return stage.node(node).getPosition(); };
+    EXPECT_EQ(place(ITEM_BANK), at("itemList/" + Constants::ItemListLayer::ITEM(1)));
+    EXPECT_EQ(place(ITEM_CANDY), at("itemList/" + Constants::ItemListLayer::ITEM(2)));
+    EXPECT_NE(place(ITEM_BANK), place(ITEM_CANDY));
+    EXPECT_EQ(place(ITEM_HAMMER), at("itemList/menu"));
 }
 
 TEST(ItemManager, WithoutAGameSceneTheBarOperationsDoNothing)
