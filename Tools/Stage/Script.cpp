@@ -5,6 +5,7 @@
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/ItemManager.h"
 #include "Classes/Objects/ObjectLayer.h"
+#include "Classes/Records/Condition.h"
 #include "Classes/Records/Item.h"
 #include "Classes/Scenes/GameScene.h"
 #include "Classes/Scenes/ItemListLayer.h"
@@ -124,7 +125,7 @@ std::string print(const Json& json)
 }
 
 /// "expect FIELD VALUE" of the state, "expect condition ID true" of a condition, or "expect PATH FIELD VALUE" of a
-/// node; the value is JSON or a bare text.
+/// node; the value is JSON or a bare text. What names nothing ends the run, since it could never fail.
 void expect(Stage& stage, Line& line)
 {
     auto subject = describeState(stage);
@@ -132,11 +133,19 @@ void expect(Stage& stage, Line& line)
     auto field = line.word();
     if (field == "condition") {
         field = line.word();
-        subject = {{field, isComplete(static_cast<ConditionType>(std::stoi(field)))}};
+        const auto condition = static_cast<ConditionType>(Line::toNumber(field));
+        // The game reads a row that is not there as complete.
+        if (Condition::table()->getIndexByID(field) == CsvData::NOT_FOUND)
+            throw StageError("no condition has the id " + field);
+        subject = {{field, isComplete(condition)}};
     } else if (!subject.contains(field)) {
         subject = describeNode(stage.node(field));
         field = line.word();
+        if (!subject.contains(field))
+            throw StageError("a node has no field \"" + field + "\"");
     }
+    if (!line.hasMore())
+        throw StageError("the value to expect is missing");
     const auto text = line.rest();
     // A bare text parses as nothing, and nothing compares unequal to nothing either.
     const auto parsed = Json::parse(text, nullptr, false);

@@ -49,4 +49,27 @@ TEST_F(StageScript, AnExpectationFailsOnAnyOtherValueWhetherBareOrJson)
         EXPECT_THROW(run(wrong), StageError) << wrong;
 }
 
+// Each of these would otherwise be a check that cannot fail: the game reads a condition without a row as complete,
+// and a field that nothing has, or no value at all, compares equal to nothing.
+TEST_F(StageScript, AnExpectationOfWhatIsNotThereEndsTheRunWithTheReason)
+{
+    run("expect condition 2001 false\n"
+        "expect fade opacity 255\n");
+    for (const auto& [wrong, reason] : {std::pair{"expect condition 2200 true", "no condition has the id 2200"},
+                                        {"expect condition 2200 false", "no condition has the id 2200"},
+                                        {"expect condition first true", "\"first\" is no number"},
+                                        {"expect fade opacty null", "a node has no field \"opacty\""},
+                                        {"expect nothing/here visible false", "no node matches \"nothing/here\""},
+                                        {"expect fade text", "the value to expect is missing"},
+                                        {"expect scene", "the value to expect is missing"}}) {
+        SCOPED_TRACE(wrong);
+        try {
+            run(wrong);
+            ADD_FAILURE() << "passed";
+        } catch (const StageError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(reason));
+        }
+    }
+}
+
 } // namespace
