@@ -20,7 +20,7 @@ public:
     void localize();
     /// Nothing beneath the tutorial hears a touch.
     bool onTouchBegan(const Touch& /*touch*/) override { return true; }
-    void showFrameLayer();
+    void showFrameLayer(); // Kept for callers: nothing calls it here.
 
 private:
     void turnPage();

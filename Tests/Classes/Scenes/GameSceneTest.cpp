@@ -11,7 +11,7 @@ struct Start {
     const char* name;
     std::vector<ConditionType> done;
     const char* music;
-    bool bars, picture;
+    bool bars, counter, picture;
 };
 
 class GameSceneStart : public GameTest, public testing::WithParamInterface<Start> { };
@@ -28,16 +28,18 @@ TEST_P(GameSceneStart, ShowsTheBarsAndPlaysItsMusicOnceFadedIn)
     stage.wait(0.2);
     EXPECT_EQ(shows("header"), start.bars);
     EXPECT_EQ(shows("footer"), start.bars);
+    EXPECT_EQ(shows("BonusListLayer.csb"), start.counter);
     EXPECT_EQ(stage.host().music, start.music);
     EXPECT_EQ(MemoManager::getInstance()->isEnabled, start.bars);
     EXPECT_EQ(shows("GameScene.csb/image"), start.picture);
 }
 
-INSTANTIATE_TEST_SUITE_P(, GameSceneStart,
-                         testing::Values(Start{"NewGame", {}, "opening.mp3", false, false},
-                                         Start{"FirstRound", {OPENING_SEEN}, "bgm_game.mp3", true, false},
-                                         Start{"SecondRound", {OPENING_SEEN, ESCAPED}, "bgm_ginger.mp3", true, true}),
-                         [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    , GameSceneStart,
+    testing::Values(Start{"NewGame", {}, "opening.mp3", false, false, false},
+                    Start{"FirstRound", {OPENING_SEEN}, "bgm_game.mp3", true, false, false},
+                    Start{"SecondRound", {OPENING_SEEN, ESCAPED}, "bgm_ginger.mp3", true, true, true}),
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(GameSceneTest, OnlyASwipeFromRightOfTheEdgePullsTheMemoPadIn)
 {
