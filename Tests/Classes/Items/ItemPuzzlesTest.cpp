@@ -151,6 +151,35 @@ TEST_F(ItemPuzzlesTest, TheMatchboxHoldsACoinOnlyAfterTheSecondShot)
     EXPECT_EQ(picture(), "Coin.jpg");
 }
 
+// Only the box opens: a lit match, whether just struck or opened as it is, takes no tap without a stick.
+TEST_F(ItemPuzzlesTest, TheLitMatchIgnoresTapsWithoutAStick)
+{
+    for (const bool escaped : {false, true}) {
+        for (const bool justStruck : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "escaped " << escaped << ", just struck " << justStruck);
+            if (escaped)
+                completed({ESCAPED});
+            stage.enterRoom();
+            if (justStruck) {
+                view(escaped ? ITEM_MATCH_BOX_2 : ITEM_MATCH_BOX);
+                select(escaped ? ITEM_MATCH_STICK_2 : ITEM_CHILDS_MATCH_STICK);
+                tapPicture();
+                stage.wait(1);
+            } else {
+                view(escaped ? ITEM_MATCH_2 : ITEM_MATCH);
+            }
+            ASSERT_EQ(picture(), "Match.jpg");
+            effects();
+            tapPicture();
+            tapPicture();
+            EXPECT_FALSE(shows("Match.csb/obj") || shows("Match.csb/open") || shows("Match.csb/coin"));
+            EXPECT_THAT(effects(), IsEmpty());
+            press("itemViewLayer/close");
+            stage.restart();
+        }
+    }
+}
+
 TEST_F(ItemPuzzlesTest, TheBottleOpensOnTheSecondTapAndStaysOpen)
 {
     stage.enterRoom();
