@@ -4,6 +4,9 @@
 // to use when.
 
 #include "Classes/Manager/GameManager.h"
+#include "Classes/Manager/SceneManager.h"
+
+#include <algorithm>
 
 /// Puts up a block of its own, which lasts its full time whatever else begins or ends meanwhile.
 inline void blockInputAtLeast(float seconds)
@@ -28,6 +31,15 @@ inline void beginSharedInputBlock()
 inline void endSharedInputBlock()
 {
     GameManager::getInstance()->endIgnoringInteractionEvents();
+}
+
+/// Whether a block of either kind lies over the current scene layer now.
+inline bool isInputBlocked()
+{
+    const auto* layer = currentSceneLayer();
+    return layer && std::ranges::any_of(layer->getChildren(), [](const auto& child) {
+               return child->getGlobalZOrder() == GameManager::BLOCK_ORDER;
+           });
 }
 
 /// While true, the game scene's header and its back button take no taps, and the open view's own widgets still do:

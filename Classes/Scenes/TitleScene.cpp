@@ -78,9 +78,11 @@ void TitleScene::showTitleName()
 
 void TitleScene::showPromptOnceFree()
 {
-    // The invitation takes every touch until it has gone, so the prompt waits for it.
+    // The invitation takes every touch until it has gone, and its closing blocks input a little longer still, so the
+    // prompt waits for both.
     schedule(PROMPT, [this](float) {
-        if (std::ranges::any_of(getChildren(), [](const auto& child) { return dynamic_cast<LineAt*>(child.get()); }))
+        if (isInputBlocked()
+            || std::ranges::any_of(getChildren(), [](const auto& child) { return dynamic_cast<LineAt*>(child.get()); }))
             return;
         unschedule(PROMPT);
         // It breathes from now on, so that the player sees that the title waits.

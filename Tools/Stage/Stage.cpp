@@ -1,5 +1,6 @@
 #include "Tools/Stage/Stage.h"
 
+#include "Classes/Common/InputBlocks.h"
 #include "Classes/Constants/Constants.h"
 #include "Classes/Manager/SceneManager.h"
 #include "Classes/Objects/Locks/Locks.h"
@@ -12,8 +13,6 @@
 #include <thread>
 
 namespace {
-
-constexpr int BLOCK_ORDER = 1000;
 
 bool matches(const Node* node, std::string_view path)
 {
@@ -236,8 +235,7 @@ std::vector<int> Stage::bar() const
 
 bool Stage::isBlocked() const
 {
-    return _director->isFading()
-        || std::ranges::count(currentSceneLayer()->getChildren(), BLOCK_ORDER, &Node::getGlobalZOrder) > 0;
+    return _director->isFading() || isInputBlocked();
 }
 
 void Stage::shot(const std::filesystem::path& png)

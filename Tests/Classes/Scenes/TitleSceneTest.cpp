@@ -19,7 +19,7 @@ protected:
     /// How strongly "Tap to start" shows: its own opacity, dimmed by the title's that it belongs to.
     int promptLight() const { return stage.node("name").getOpacity() * stage.node("name/prompt").getOpacity() / 255; }
     /// Frame by frame until the prompt can be read, and then a finger on it. No frame before shows it while a tap
-    /// would be lost: before the title takes one, or while the invitation lies over it.
+    /// would be lost: before the title takes one, while the invitation lies over it, or while input is blocked.
     void tapThePromptOnceItReads()
     {
         constexpr int READABLE = 128;
@@ -28,6 +28,7 @@ protected:
             if (promptLight() > 0) {
                 ASSERT_TRUE(touchable("fade")) << "shown at frame " << frame;
                 ASSERT_EQ(stage.find("LineAt.csb"), nullptr) << "shown at frame " << frame;
+                ASSERT_FALSE(stage.isBlocked()) << "shown at frame " << frame;
             }
             stage.wait(1.0 / 60);
         }
