@@ -1,6 +1,7 @@
 #include "Classes/Scenes/GameScene.h"
 #include "Classes/Manager/DataManager.h"
 #include "Classes/Manager/MemoManager.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Tests/Support/GameTest.h"
 
 namespace {
@@ -32,6 +33,13 @@ TEST_P(GameSceneStart, ShowsTheBarsAndPlaysItsMusicOnceFadedIn)
     EXPECT_EQ(stage.host().music, start.music);
     EXPECT_EQ(MemoManager::getInstance()->isEnabled, start.bars);
     EXPECT_EQ(shows("GameScene.csb/image"), start.picture);
+    EXPECT_EQ(dynamic_cast<Engine::ParticleSystem&>(stage.node("GameScene.csb/cloud")).isActive(), start.picture);
+    // The opening holds input for its first two seconds.
+    EXPECT_EQ(stage.isBlocked(), !start.bars);
+    stage.wait(1.8);
+    EXPECT_EQ(stage.isBlocked(), !start.bars);
+    stage.wait(0.2);
+    EXPECT_FALSE(stage.isBlocked());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,6 +59,20 @@ TEST_F(GameSceneTest, OnlyASwipeFromRightOfTheEdgePullsTheMemoPadIn)
         const auto* pad = stage.find("MemoLayer.csb");
         EXPECT_EQ(pad && pad->isVisibleWithAncestors(), opens);
     }
+}
+
+// The memo pad waits for the tutorial, also when a game scene before had let it in.
+TEST_F(GameSceneTest, ANewGameAfterAnotherKeepsTheMemoPadShutThroughItsOpening)
+{
+    stage.enterRoom();
+    stage.settle();
+    ASSERT_TRUE(MemoManager::getInstance()->isEnabled);
+    ProgressManager::getInstance()->resetAllData();
+    stage.open("GameScene");
+    stage.wait(4.1);
+    ASSERT_EQ(topView(), "Opening");
+    run("down 620 600\nmove 560 600\nup 560 600\nsettle");
+    EXPECT_EQ(stage.find("MemoLayer.csb"), nullptr);
 }
 
 TEST_F(GameSceneTest, CountsTheRoomsTouchesButNotTheMenusAndKeepsWholeSeconds)
