@@ -73,7 +73,10 @@ TEST_F(TitleSceneTest, TakesTheTapThatStartsTheGameOnlyOnceItHasFadedIn)
     stage.settle();
     stage.tap("fade");
     EXPECT_TRUE(stage.isBlocked());
-    stage.wait(4.1);
+    // The title turns white over two seconds, and then the game scene fades in.
+    stage.wait(1.9);
+    EXPECT_EQ(stage.scene(), "TitleScene");
+    stage.wait(0.2);
     EXPECT_EQ(stage.scene(), "GameScene");
 }
 
