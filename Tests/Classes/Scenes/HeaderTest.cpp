@@ -1,3 +1,6 @@
+#include "Classes/Items/ItemViewLayer.h"
+#include "Classes/Manager/CsvManager.h"
+#include "Classes/Manager/ItemManager.h"
 #include "Classes/Scenes/BonusListLayer.h"
 #include "Classes/Scenes/GameScene.h"
 #include "Classes/Scenes/ItemListLayer.h"
@@ -17,6 +20,9 @@ TEST_F(HeaderTest, TheBarFillsItsFirstGapButNeverHoldsAnItemTwice)
     giveItem(ITEM_BREAD);
     EXPECT_THAT(stage.bar(), ElementsAre(ITEM_STAR, ITEM_BREAD, ITEM_FOOT, 0, 0, 0));
 
+    // A gingerbread man is never carried, even one that the table holds as found and not used.
+    ItemManager::getInstance()->getItem(GINGER_IN_FIREPLACE)->obtainItem();
+    CsvManager::getInstance()->saveAll();
     stage.restart();
     stage.enterRoom();
     EXPECT_THAT(stage.bar(), ElementsAre(ITEM_BREAD, ITEM_FOOT, ITEM_STAR, 0, 0, 0));
@@ -62,6 +68,22 @@ TEST_F(HeaderTest, TheEighthManEndsTheHuntEvenIfTheGameStopsRightAfterHim)
     }
 }
 
+TEST_F(HeaderTest, APickUpShowsTheItemWithItsSoundUnlessAViewIsOpenAlready)
+{
+    stage.enterRoom();
+    effects();
+    giveItem(ITEM_KEY);
+    EXPECT_TRUE(GameManager::getInstance()->isItemViewLayer());
+    EXPECT_THAT(effects(), ElementsAre(Sound::ITEM_GET));
+    giveItem(ITEM_STAR);
+    stage.settle();
+    EXPECT_EQ(std::ranges::count_if(currentSceneLayer()->getChildren(),
+                                    [](const auto& child) { return dynamic_cast<ItemViewLayer*>(child.get()); }),
+              1);
+    EXPECT_THAT(effects(), IsEmpty());
+    EXPECT_THAT(stage.bar(), ElementsAre(ITEM_KEY, ITEM_STAR, 0, 0, 0, 0));
+}
+
 TEST_F(HeaderTest, AFirstTapSelectsAnItemAndASecondShowsIt)
 {
     stage.enterRoom();
@@ -74,7 +96,11 @@ TEST_F(HeaderTest, AFirstTapSelectsAnItemAndASecondShowsIt)
     EXPECT_THAT(effects(), ElementsAre(Sound::YES_BTN));
     EXPECT_FALSE(GameManager::getInstance()->isItemViewLayer());
 
-    stage.tapSlot(ITEM_STAR);
+    // A finger that slides off the slot before it lifts counts too.
+    const Point slot = stage.node("item2").getWorldBox().center();
+    stage.touch(TouchPhase::Began, slot);
+    stage.touch(TouchPhase::Moved, slot + Point{0, -150});
+    stage.touch(TouchPhase::Ended, slot + Point{0, -150});
     stage.settle();
     EXPECT_TRUE(GameManager::getInstance()->isItemViewLayer());
     EXPECT_THAT(effects(), IsEmpty());
