@@ -47,11 +47,13 @@ TEST_F(HeaderTest, TheEighthManEndsTheHuntEvenIfTheGameStopsRightAfterHim)
         completed({ESCAPED});
         ProgressManager::getInstance()->resetGingerBread();
         stage.enterRoom();
+        effects();
         for (int found = 1; found <= BonusListLayer::TARGET; ++found) {
             GameScene::current()->getBonusListLayer()->addGinger(
                 static_cast<ItemType>(GINGER_IN_FIREPLACE + found - 1));
             EXPECT_EQ(dynamic_cast<ImageView&>(stage.node("BonusListLayer.csb/layer/label")).getTextureFile(),
                       "number_" + std::to_string(found) + ".png");
+            EXPECT_THAT(effects(), ElementsAre(Sound::ITEM_GET));
             if (found == BonusListLayer::TARGET)
                 break;
             stage.wait(1.5);
@@ -60,10 +62,15 @@ TEST_F(HeaderTest, TheEighthManEndsTheHuntEvenIfTheGameStopsRightAfterHim)
         if (stopped) {
             stage.restart();
             stage.open("GameScene");
-            stage.wait(2.2);
+            stage.wait(2.1);
         }
         EXPECT_FALSE(shows("header"));
-        stage.wait(1.1);
+        // The music fades out over two seconds.
+        const float volume = stage.host().musicVolume;
+        stage.wait(0.9);
+        EXPECT_LT(stage.host().musicVolume, volume * 0.7f);
+        EXPECT_EQ(stage.scene(), "GameScene");
+        stage.wait(0.2);
         EXPECT_EQ(stage.scene(), "ClearScene");
     }
 }
