@@ -69,6 +69,7 @@ TEST_F(HeaderTest, TheEighthManEndsTheHuntEvenIfTheGameStopsRightAfterHim)
         const float volume = stage.host().musicVolume;
         stage.wait(0.9);
         EXPECT_LT(stage.host().musicVolume, volume * 0.7f);
+        EXPECT_TRUE(stage.isBlocked());
         EXPECT_EQ(stage.scene(), "GameScene");
         stage.wait(0.2);
         EXPECT_EQ(stage.scene(), "ClearScene");
