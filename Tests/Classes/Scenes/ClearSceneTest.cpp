@@ -49,6 +49,21 @@ TEST_F(ClearSceneTest, RecordsTheEscapeAndStartsANewHuntHoweverItIsReached)
     EXPECT_EQ(BonusListLayer::getGingerCount(), 0);
 }
 
+TEST_F(ClearSceneTest, TheGamesMusicFadesAndTheEndingsPlaysFromTheSecondSecondUntilTheZoomHasEnded)
+{
+    stage.enterRoom();
+    ASSERT_EQ(stage.host().music, "bgm_game.mp3");
+    stage.open("ClearScene");
+    stage.wait(1.9);
+    EXPECT_EQ(stage.host().music, "");
+    stage.wait(0.2);
+    EXPECT_EQ(stage.host().music, "stageclear.mp3");
+    stage.wait(7.7);
+    EXPECT_EQ(stage.host().music, "stageclear.mp3");
+    stage.wait(1.2);
+    EXPECT_EQ(stage.host().music, "");
+}
+
 TEST_F(ClearSceneTest, TheEighthManChoosesTheEnding)
 {
     for (const auto& [found, tapTarget, other] : {std::tuple{7, "ClearScene.csb/sentence", "ClearScene.csb/ginger"},
@@ -179,7 +194,7 @@ TEST_F(ClearSceneTest, EveryPanelSpeaksTheDevicesLanguage)
 {
     // After the first escape, and after the hunt, where the panel's texts are set in code.
     for (const int found : {0, 8}) {
-        std::set<std::string> labels, titles, reviews;
+        std::set<std::string> labels, titles, reviews, dialogs;
         for (const auto language : {Language::Japanese, Language::English, Language::Korean}) {
             stage.host().options.language = language;
             stage.restart();
@@ -189,7 +204,15 @@ TEST_F(ClearSceneTest, EveryPanelSpeaksTheDevicesLanguage)
             labels.insert(dynamic_cast<Text&>(stage.node("ClearScene.csb/review/label")).getString());
             titles.insert(dynamic_cast<Button&>(stage.node("ClearScene.csb/review/title")).getTitleText());
             reviews.insert(dynamic_cast<Button&>(stage.node("ClearScene.csb/review/review")).getTitleText());
+            if (!found) {
+                // The dialog about the hunt, in Japanese as its picture.
+                press("ClearScene.csb/review/review");
+                press("sentence");
+                stage.wait(4.1);
+                dialogs.insert(dynamic_cast<Text&>(stage.node("frame/text")).getString());
+            }
         }
+        EXPECT_EQ(dialogs.size(), found ? 0 : 3);
         EXPECT_EQ(labels.size(), 3) << found;
         EXPECT_EQ(titles.size(), 3) << found;
         EXPECT_EQ(reviews.size(), 3) << found;
