@@ -46,8 +46,10 @@ TEST_F(ResultLayerTest, RevealsOneValuePerTapAfterTheDrumRoll)
     EXPECT_NE(value("timeCount"), "1:06:40");
     stage.wait(0.6);
     for (const auto& [name, shown] : {std::pair{"timeCount", "1:06:40"}, {"touchCount", "321"}, {"hintCount", "4"}}) {
+        effects();
         stage.tap(Point{320, 200});
         EXPECT_EQ(value(name), shown);
+        EXPECT_THAT(effects(), ElementsAre(Sound::DRUM_ROLL_END));
         stage.settle();
     }
     EXPECT_FALSE(panel().isTouchActive());
