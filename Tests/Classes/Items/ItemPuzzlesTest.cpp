@@ -1,3 +1,5 @@
+#include "Classes/Scenes/BonusListLayer.h"
+#include "Classes/Scenes/GameScene.h"
 #include "Engine/Storage/Disk.h"
 #include "Tests/Support/GameTest.h"
 
@@ -212,6 +214,49 @@ TEST_F(ItemPuzzlesTest, TheGunTakesTheCorkAtItsMuzzleAndStaysLoaded)
     tapPicture();
     EXPECT_TRUE(shows("Gun.csb/bullet2"));
     EXPECT_FALSE(shows("Gun.csb/obj"));
+}
+
+// When closed it flies into the slot of the item that it shows by then, or to the menu for one that the bar does not
+// carry, such as a gingerbread man.
+TEST_F(ItemPuzzlesTest, TheViewFliesBackToWhereItsItemIsKept)
+{
+    completed({ESCAPED});
+    stage.enterRoom();
+    holding({ITEM_KEY, ITEM_STAR, ITEM_FOOT, ITEM_BREAD, ITEM_MATCH_STICK_2, ITEM_MATCH_BOX_2});
+    const auto opened = [&](ItemType item) {
+        return [&, item] {
+            select(item);
+            stage.tapSlot(item);
+        };
+    };
+    // It takes no tap for its first third of a second.
+    opened(ITEM_BREAD)();
+    stage.wait(0.25);
+    EXPECT_TRUE(stage.isBlocked());
+    stage.wait(0.1);
+    EXPECT_FALSE(stage.isBlocked());
+    press("itemViewLayer/close");
+
+    const auto strike = [&] {
+        opened(ITEM_MATCH_BOX_2)();
+        stage.settle();
+        select(ITEM_MATCH_STICK_2);
+        tapPicture();
+    };
+    const auto findAMan = [] { GameScene::current()->getBonusListLayer()->addGinger(GINGER_IN_FIREPLACE); };
+    for (const auto& [open, keptAt] : std::initializer_list<std::pair<std::function<void()>, const char*>>{
+             {opened(ITEM_KEY), "item1"}, {strike, "item5"}, {findAMan, "itemList/menu"}}) {
+        SCOPED_TRACE(keptAt);
+        open();
+        stage.settle();
+        const float from = stage.node("itemViewLayer").getWorldBox().center().x;
+        const float to = stage.node(keptAt).getWorldBox().center().x;
+        ASSERT_GT(std::abs(to - from), 100);
+        stage.tap("itemViewLayer/close");
+        stage.wait(0.15);
+        EXPECT_NEAR(stage.node("itemViewLayer").getWorldBox().center().x, to, 20);
+        stage.settle();
+    }
 }
 
 TEST_F(ItemPuzzlesTest, ASecondTapOnAnotherItemSwapsTheView)
