@@ -37,13 +37,14 @@ protected:
 struct Combination {
     ItemType shown, tool, result;
     const char* picture;
+    std::vector<std::string> sounds;
 };
 
 class CombinationTest : public ItemPuzzlesTest, public testing::WithParamInterface<Combination> { };
 
 TEST_P(CombinationTest, TradesBothItemsForTheResultButOnlyWithTheRightTool)
 {
-    const auto [shown, tool, result, resultPicture] = GetParam();
+    const auto& [shown, tool, result, resultPicture, sounds] = GetParam();
     if (result == ITEM_MATCH_2)
         completed({ESCAPED});
     stage.enterRoom();
@@ -61,7 +62,10 @@ TEST_P(CombinationTest, TradesBothItemsForTheResultButOnlyWithTheRightTool)
         itemTableWrites += operation == Engine::Disk::Operation::Rename && file.filename() == "Item.csv";
         return 0;
     });
+    effects();
     tapPicture();
+    stage.wait(0.1);
+    EXPECT_EQ(effects(), sounds);
     EXPECT_EQ(itemTableWrites, 1);
     EXPECT_THAT(stage.bar(), ElementsAre(result, 0, ITEM_KEY, 0, 0, 0));
     EXPECT_EQ(picture(), resultPicture);
@@ -75,12 +79,17 @@ TEST_P(CombinationTest, TradesBothItemsForTheResultButOnlyWithTheRightTool)
 
 INSTANTIATE_TEST_SUITE_P(
     Items, CombinationTest,
-    testing::Values(Combination{ITEM_BANK, ITEM_HAMMER, ITEM_BANK_COIN, "Coin.jpg"},
-                    Combination{ITEM_MATCH_BOX, ITEM_CHILDS_MATCH_STICK, ITEM_MATCH, "Match.jpg"},
-                    Combination{ITEM_MATCH_BOX_2, ITEM_MATCH_STICK_2, ITEM_MATCH_2, "Match.jpg"},
-                    Combination{ITEM_RECORDER_BODY, ITEM_RECORDER_MOUTH, ITEM_RECORDER, "Recorder.jpg"},
-                    Combination{ITEM_RECORDER_MOUTH, ITEM_RECORDER_BODY, ITEM_RECORDER, "Recorder.jpg"},
-                    Combination{ITEM_WINE, ITEM_CORK_SCREW, ITEM_CORK, "Cork.jpg"}),
+    testing::Values(
+        Combination{ITEM_BANK, ITEM_HAMMER, ITEM_BANK_COIN, "Coin.jpg", {Sound::BREAK_GLASS, Sound::GREATE}},
+        Combination{ITEM_MATCH_BOX, ITEM_CHILDS_MATCH_STICK, ITEM_MATCH, "Match.jpg", {Sound::GREATE}},
+        Combination{ITEM_MATCH_BOX_2, ITEM_MATCH_STICK_2, ITEM_MATCH_2, "Match.jpg", {Sound::GREATE}},
+        Combination{ITEM_RECORDER_BODY, ITEM_RECORDER_MOUTH, ITEM_RECORDER, "Recorder.jpg", {Sound::GREATE}},
+        Combination{ITEM_RECORDER_MOUTH, ITEM_RECORDER_BODY, ITEM_RECORDER, "Recorder.jpg", {Sound::GREATE}},
+        Combination{ITEM_WINE,
+                    ITEM_CORK_SCREW,
+                    ITEM_CORK,
+                    "Cork.jpg",
+                    {Sound::DHUKUSHI, Sound::DIAL, Sound::DIAL, Sound::DIAL, Sound::GREATE}}),
     [](const auto& info) { return std::to_string(info.param.shown); });
 
 struct Change {
@@ -136,7 +145,9 @@ TEST_F(ItemPuzzlesTest, TheMatchboxHoldsACoinOnlyAfterTheSecondShot)
     stage.enterRoom();
     view(ITEM_MATCH_BOX_2);
     tapPicture();
+    effects();
     tapPicture();
+    EXPECT_THAT(effects(), ElementsAre(Sound::DRAWER_OPEN));
     EXPECT_TRUE(shows("Match.csb/open"));
     EXPECT_FALSE(shows("Match.csb/coin"));
     press("itemViewLayer/close");
@@ -188,8 +199,10 @@ TEST_F(ItemPuzzlesTest, TheBottleOpensOnTheSecondTapAndStaysOpen)
     view(ITEM_PET_BOTTLE);
     tapPicture();
     EXPECT_FALSE(isComplete(BOTTLE_OPENED) || shows("PetBottle.csb/cap"));
+    effects();
     tapPicture();
     EXPECT_TRUE(isComplete(BOTTLE_OPENED));
+    EXPECT_THAT(effects(), ElementsAre(Sound::GREATE));
 
     stage.restart();
     stage.enterRoom();
@@ -205,7 +218,9 @@ TEST_F(ItemPuzzlesTest, TheGunTakesTheCorkAtItsMuzzleAndStaysLoaded)
     select(ITEM_CORK);
     tapPicture();
     EXPECT_FALSE(isUsed(ITEM_CORK) || shows("Gun.csb/bullet2"));
+    effects();
     tapPicture();
+    EXPECT_THAT(effects(), ElementsAre(Sound::GREATE));
     EXPECT_THAT(stage.bar(), ElementsAre(ITEM_GUN, 0, 0, 0, 0, 0));
 
     stage.restart();
