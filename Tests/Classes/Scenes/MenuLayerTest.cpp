@@ -35,6 +35,33 @@ TEST_F(MenuLayerTest, EachLinkOpensItsPage)
     EXPECT_FALSE(GameManager::getInstance()->isMenuLayer());
 }
 
+TEST_F(MenuLayerTest, OpensAndClosesUnderABlockWithItsSoundsAndLeavesTheMusicBehind)
+{
+    stage.enterRoom();
+    stage.settle();
+    effects();
+    stage.tap("itemList/menu");
+    EXPECT_THAT(effects(), ElementsAre(Sound::YES_BTN));
+    stage.wait(0.4);
+    EXPECT_TRUE(stage.isBlocked());
+    stage.wait(0.2);
+    EXPECT_FALSE(stage.isBlocked());
+    stage.tap("MenuLayer.csb/close");
+    EXPECT_THAT(effects(), ElementsAre(Sound::NO_BTN));
+    stage.wait(0.4);
+    EXPECT_TRUE(stage.isBlocked());
+    stage.settle();
+    EXPECT_FALSE(GameManager::getInstance()->isMenuLayer());
+
+    // The title has no music of its own.
+    press("itemList/menu");
+    ASSERT_EQ(stage.host().music, "bgm_game.mp3");
+    stage.tap("MenuLayer.csb/back");
+    stage.wait(2.1);
+    EXPECT_EQ(stage.scene(), "TitleScene");
+    EXPECT_EQ(stage.host().music, "");
+}
+
 TEST_F(MenuLayerTest, BlinksTheDoorsAnswerOnlyBetweenTheNutcrackerAndTheEscape)
 {
     const auto blinksWithin = [this](int seconds) {
@@ -71,6 +98,7 @@ TEST_F(MenuLayerTest, OnlyAConfirmedNewGameLosesTheProgress)
     press("MenuLayer.csb/retry");
     press("frame/Yes");
     EXPECT_EQ(stage.scene(), "TitleScene");
+    EXPECT_EQ(stage.host().music, "");
     stage.restart();
     EXPECT_FALSE(isGot(ITEM_KEY) || isComplete(OPENING_SEEN));
     EXPECT_EQ(data().getTouchCount(), 0);
