@@ -141,25 +141,40 @@ TEST_F(MenuLayerTest, SwitchesActAtOnceAndAreKept)
     press("MenuLayer.csb/setting");
     const float volume = stage.host().musicVolume;
     ASSERT_GT(volume, 0);
+    const auto vibrations = [&] {
+        return std::ranges::count(std::exchange(stage.host().calls, {}), std::string("vibration"),
+                                  &StageHost::Call::method);
+    };
+    effects();
+    vibrations();
     press("bgm");
     press("bgm"); // Too soon to count.
     EXPECT_EQ(stage.host().musicVolume, 0);
+    EXPECT_THAT(effects(), ElementsAre(Sound::SE_OFF));
+    EXPECT_EQ(vibrations(), 1);
     stage.wait(0.3);
     press("bgm");
     EXPECT_FLOAT_EQ(stage.host().musicVolume, volume);
+    EXPECT_THAT(effects(), ElementsAre(Sound::SE_ON));
+    EXPECT_EQ(vibrations(), 1);
 
-    effects();
+    // Each switch is heard, and felt, only once the player has it on.
     press("se");
     press("vib");
     EXPECT_THAT(effects(), IsEmpty());
+    EXPECT_EQ(vibrations(), 1);
+    stage.wait(0.3);
+    press("se");
     press("SettingLayer.csb/close");
+    EXPECT_THAT(effects(), ElementsAre(Sound::SE_ON, Sound::NO_BTN));
+    EXPECT_EQ(vibrations(), 0);
     stage.wait(1.1);
     EXPECT_EQ(stage.find("SettingLayer.csb"), nullptr);
 
     stage.restart();
     stage.open("SettingLayer");
-    EXPECT_TRUE(shows("bgm/on"));
-    EXPECT_FALSE(shows("se/on") || shows("vib/on"));
+    EXPECT_TRUE(shows("bgm/on") && shows("se/on"));
+    EXPECT_FALSE(shows("vib/on"));
 }
 
 } // namespace
