@@ -110,11 +110,22 @@ TEST_F(MenuLayerTest, HintsAreCountedAndGoFromANudgeToTheAnswer)
     for (const auto* number : {"3001", "3002", "3002"}) {
         press("MenuLayer.csb/hint");
         EXPECT_EQ(dynamic_cast<Text&>(stage.node("HintViewLayer.csb/no")).getString(), number);
+        effects();
         press("hintTexture/close");
+        EXPECT_THAT(effects(), ElementsAre(Sound::NO_BTN));
         stage.step();
         EXPECT_FALSE(GameManager::getInstance()->isHintViewLayer());
     }
     EXPECT_EQ(data().getHintCount(), 3);
+}
+
+// A table's cell cannot hold a comma, so a hint writes its first one as a star.
+TEST_F(MenuLayerTest, AHintShowsItsFirstStarAsAComma)
+{
+    Hint::table()->setValue("3001", CsvConstants::Keys::Hint::TEXT, "Look, look*then look again*");
+    const auto view = HintViewLayer::create(Hint::createWithId("3001").get());
+    EXPECT_EQ(view->child("HintViewLayer.csb")->child("hintTexture")->child<Text>("hintText")->getString(),
+              "Look, look,then look again*");
 }
 
 TEST_F(MenuLayerTest, EveryHintFitsItsPanelInEveryLanguage)
