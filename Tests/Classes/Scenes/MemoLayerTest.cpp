@@ -1,3 +1,5 @@
+#include "Engine/Rendering/Image.h"
+#include "Engine/Window/Window.h"
 #include "Tests/Support/GameTest.h"
 
 namespace {
@@ -64,6 +66,38 @@ TEST_F(MemoLayerTest, KeepsNoteAndDrawingWhileClosedUntilTheyAreCleared)
     EXPECT_THAT(paper(), IsEmpty());
 }
 
+TEST_F(MemoLayerTest, TheEraserWipesOutThePensLineAndTheBinEmptiesOnceASecond)
+{
+    const auto stroke = [&](int y) {
+        run("down 100 " + std::to_string(y) + "\nmove 200 " + std::to_string(y) + "\nmove 300 " + std::to_string(y)
+            + "\nup 300 " + std::to_string(y));
+    };
+    // How light the paper is at a point of the window, 0 to 255.
+    const auto lightAt = [&](int x, int y) {
+        const Engine::Image frame = stage.host().window().capture();
+        const int row = frame.height - 1 - y * frame.height / 1136, column = x * frame.width / 640;
+        return frame.pixels.at(static_cast<std::size_t>(row * frame.width + column) * 4 + 1);
+    };
+    stroke(500);
+    EXPECT_LT(lightAt(200, 500), 128);
+    press("obj/white");
+    stroke(500);
+    EXPECT_GT(lightAt(200, 500), 128);
+    press("obj/black");
+    stroke(400);
+    EXPECT_LT(lightAt(200, 400), 128);
+
+    effects();
+    stage.tap("obj/trash");
+    EXPECT_THAT(effects(), ElementsAre(Sound::TRASH));
+    run("tap 100 500\nwait 0.5");
+    stage.tap("obj/trash");
+    EXPECT_THAT(paper(), ElementsAre(0));
+    stage.wait(0.6);
+    stage.tap("obj/trash");
+    EXPECT_THAT(paper(), IsEmpty());
+}
+
 TEST_F(MemoLayerTest, TheTapThatEndsTheTypingLeavesNoDot)
 {
     press("obj/label");
@@ -73,6 +107,26 @@ TEST_F(MemoLayerTest, TheTapThatEndsTheTypingLeavesNoDot)
     stage.tap(Point{100, 500});
     EXPECT_FALSE(shows("MemoLayer.csb/close"));
     EXPECT_THAT(paper(), IsEmpty());
+}
+
+// The finger that pulls the pad in is lifted over whatever lies there by then; the room's buttons ignore it.
+TEST(MemoPad, SlidesInAndOutWithTheSoundOfPaperAndASwipeLiftedOverTheArrowTurnsNothing)
+{
+    Stage stage;
+    stage.enterRoom();
+    stage.settle();
+    stage.host().effects.clear();
+    std::istringstream swipe("down 612 100\nmove 590 100\nmove 560 100\nup 560 100\nsettle");
+    std::ostringstream unused;
+    runScript(stage, swipe, unused);
+    EXPECT_TRUE(stage.node("MemoLayer.csb").isVisibleWithAncestors());
+    EXPECT_TRUE(stage.node("HomeLayer.csb/front").isVisible());
+    ASSERT_EQ(stage.host().effects.size(), 1);
+    EXPECT_EQ(stage.host().effects[0].file, Sound::PAPER);
+    stage.tap("obj/close");
+    stage.settle();
+    EXPECT_FALSE(stage.node("MemoLayer.csb").isVisibleWithAncestors());
+    EXPECT_EQ(stage.host().effects.size(), 2);
 }
 
 } // namespace
