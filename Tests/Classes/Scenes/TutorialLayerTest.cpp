@@ -57,11 +57,17 @@ TEST_F(TutorialLayerTest, ATapTurnsOnlyAPageThatIsFullyShownAndIsNotCounted)
     stage.tap("touch");
     stage.wait(1.6);
     EXPECT_EQ(opacityOf("tap"), OPAQUE);
+    // The room behind is dimmed.
+    EXPECT_EQ(stage.node("TutorialLayer.csb").getParent()->getOpacity(), 204);
 
     stage.tap("touch");
     stage.wait(0.5);
     stage.tap("TutorialLayer.csb/tap");
-    stage.wait(2);
+    // Half a second passes between one page's fade and the next one's.
+    stage.wait(0.9);
+    EXPECT_EQ(opacityOf("tap"), TRANSPARENT);
+    EXPECT_EQ(opacityOf("press_hold"), TRANSPARENT);
+    stage.wait(1.1);
     EXPECT_EQ(opacityOf("tap"), TRANSPARENT);
     EXPECT_EQ(opacityOf("press_hold"), OPAQUE);
     EXPECT_EQ(opacityOf("swipe"), TRANSPARENT);
