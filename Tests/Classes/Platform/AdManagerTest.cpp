@@ -134,4 +134,20 @@ TEST(NativeLauncher, VibratesOnlyWhileThePlayerWantsIt)
     EXPECT_THAT(methodsCalled(stage.host()), IsEmpty());
 }
 
+// Nothing in the game asks for one, but a caller that does must get its chance exactly: none at 0, always at 100.
+TEST(NativeLauncher, AnInterstitialComesWithItsChanceInAHundred)
+{
+    Stage stage;
+    for (const auto& [percent, least, most] : {std::tuple{0, 0, 0}, {30, 250, 350}, {100, 1000, 1000}}) {
+        SCOPED_TRACE(percent);
+        stage.host().calls.clear();
+        for (int ask = 0; ask < 1000; ++ask)
+            NativeLauncher::showIntersAd(percent);
+        const auto calls = methodsCalled(stage.host());
+        EXPECT_THAT(calls, testing::Each(std::string("showIntersAd")));
+        EXPECT_GE(std::ssize(calls), least);
+        EXPECT_LE(std::ssize(calls), most);
+    }
+}
+
 } // namespace
