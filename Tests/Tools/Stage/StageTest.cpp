@@ -49,9 +49,9 @@ TEST_F(StageScript, AnExpectationFailsOnAnyOtherValueWhetherBareOrJson)
         EXPECT_THROW(run(wrong), StageError) << wrong;
 }
 
-// Each of these would otherwise be a check that cannot fail: the game reads a condition without a row as complete,
-// and a field that nothing has, or no value at all, compares equal to nothing.
-TEST_F(StageScript, AnExpectationOfWhatIsNotThereEndsTheRunWithTheReason)
+// The expectations among these would otherwise be checks that cannot fail: the game reads a condition without a row
+// as complete, and a field that nothing has, or no value at all, compares equal to nothing.
+TEST_F(StageScript, ALineThatNamesWhatIsNotThereEndsTheRunWithTheReason)
 {
     run("expect condition 2001 false\n"
         "expect fade opacity 255\n");
@@ -61,7 +61,9 @@ TEST_F(StageScript, AnExpectationOfWhatIsNotThereEndsTheRunWithTheReason)
                                         {"expect fade opacty null", "a node has no field \"opacty\""},
                                         {"expect nothing/here visible false", "no node matches \"nothing/here\""},
                                         {"expect fade text", "the value to expect is missing"},
-                                        {"expect scene", "the value to expect is missing"}}) {
+                                        {"expect scene", "the value to expect is missing"},
+                                        {"wait 1 2", "\"2\" is one argument too many"},
+                                        {"wiat 1", "unknown command \"wiat\""}}) {
         SCOPED_TRACE(wrong);
         try {
             run(wrong);
@@ -70,6 +72,24 @@ TEST_F(StageScript, AnExpectationOfWhatIsNotThereEndsTheRunWithTheReason)
             EXPECT_THAT(error.what(), testing::HasSubstr(reason));
         }
     }
+}
+
+TEST_F(StageScript, ATapOnAPathTakesTheVisibleNodeDrawnLast)
+{
+    std::vector<std::string> tapped;
+    for (const auto& [where, visible] : {std::pair{Point{100, 100}, true}, {Point{500, 500}, false}}) {
+        auto spot = make<Widget>();
+        spot->setName("spot");
+        spot->setContentSize({40, 40});
+        spot->setPosition(where);
+        spot->setVisible(visible);
+        spot->setTouchEnabled(true);
+        spot->onTap([&tapped, visible] { tapped.push_back(visible ? "visible" : "hidden"); });
+        currentSceneLayer()->addChild(spot);
+    }
+    stage.settle();
+    run("tap spot");
+    EXPECT_THAT(tapped, ElementsAre("visible"));
 }
 
 } // namespace
