@@ -84,7 +84,7 @@ TEST_F(StageScript, ATapOnAPathTakesTheVisibleNodeDrawnLast)
         spot->setPosition(where);
         spot->setVisible(visible);
         spot->setTouchEnabled(true);
-        spot->onTap([&tapped, visible] { tapped.push_back(visible ? "visible" : "hidden"); });
+        spot->onTap([&tapped, name = visible ? "visible" : "hidden"] { tapped.push_back(name); });
         currentSceneLayer()->addChild(spot);
     }
     stage.settle();
