@@ -20,7 +20,6 @@ bool GameLayer::initWithItemType(ItemType number)
 {
     if (!ObjectLayer::init(PLAY_AREA))
         return false;
-    _number = number;
     const auto root = loadLayout(LAYER_NAME);
     addChild(root);
     addPage(root->child<Widget>(Name::FRONT));

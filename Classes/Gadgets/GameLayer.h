@@ -29,10 +29,8 @@ public:
     void onContactSolve(Engine::PhysicsContact& contact);
     void stopGame() { } // Kept for callers: does nothing here.
 
-    ItemType getGameNumber() const { return _number; }
     MiniGameLayer* getGame() const { return _game.get(); }
 
 private:
-    ItemType _number = ITEM_NONE;
     Ptr<MiniGameLayer> _game;
 };

@@ -34,16 +34,14 @@ void PowerGauge::createBlackLayer()
     _cover = make<Engine::ColorLayer>(Colors::BLACK);
     _cover->setAnchorPoint({0.5f, 1});
     _cover->setPosition({size.width / 2, size.height - MARGIN});
-    _coverHeight = size.height - 2 * MARGIN;
-    _cover->setContentSize({size.width - 2 * MARGIN, _coverHeight});
+    _cover->setContentSize({size.width - 2 * MARGIN, size.height - 2 * MARGIN});
     addChild(_cover);
 }
 
 void PowerGauge::setPower(int power)
 {
     // Hung from its top edge, the cover shrinks upwards and the gauge fills from the bottom.
-    const float share = static_cast<float>(100 - std::min(power, 100)) * 0.01f;
-    _cover->setContentSize({_cover->getContentSize().width, _coverHeight * share});
+    _cover->setScaleY(static_cast<float>(100 - std::min(power, 100)) * 0.01f);
 }
 
 void PowerManager::createPowerGauge(Node* parent)

@@ -13,7 +13,6 @@ public:
 
 private:
     Ptr<Engine::ColorLayer> _cover;
-    float _coverHeight = 0;
 };
 
 /// Turns a drag into a throw: an arrow points against the drag, the gauge fills with its length, and lifting the

@@ -19,10 +19,11 @@ public:
     bool isOpen() const;
     /// Lets the gate down, uses the driver up and leaves.
     void close();
+    /// Lets the driver take the screw out.
+    void setupScrew(Widget* screw);
 
 private:
     void setup() override;
-    void setupScrew(Widget* screw);
 
     std::vector<Widget*> _screws;
 };

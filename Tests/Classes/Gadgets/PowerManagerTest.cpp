@@ -15,6 +15,8 @@ protected:
     {
         stage.open("PowerManager");
         stage.settle();
+        const Rect full = cover().getWorldBox();
+        coverTop = full.y + full.height;
     }
 
     /// A drag from the start, by this much, and the lift at its end.
@@ -34,7 +36,14 @@ protected:
     }
     Node& arrow() const { return findByPicture("yajirushi03_tobidashi.png"); }
     Node& gauge() const { return findByPicture("powerGauge.png"); }
-    float coverHeight() const { return gauge().getChildren().front()->getContentSize().height; }
+    Node& cover() const { return *gauge().getChildren().front(); }
+    /// The cover's height as drawn; it hangs from its top edge, which stays put.
+    float coverHeight() const
+    {
+        const Rect drawn = cover().getWorldBox();
+        EXPECT_FLOAT_EQ(drawn.y + drawn.height, coverTop);
+        return drawn.height;
+    }
     Node& findByPicture(const std::string& file) const
     {
         Node* found = nullptr;
@@ -48,6 +57,7 @@ protected:
     }
 
     PowerManager* power = PowerManager::getInstance();
+    float coverTop = 0;
 };
 
 TEST_F(PowerManagerTest, ThrowsAgainstTheDragOnceItIsLongEnough)
@@ -96,6 +106,7 @@ TEST_F(PowerManagerTest, TheArrowPointsAgainstTheDragAndGrowsWithThePowerUntilTh
     EXPECT_FLOAT_EQ(arrow().getScale(), 0.5f);
     EXPECT_NEAR(arrow().getRotation(), 0, 1e-3);
     EXPECT_FLOAT_EQ(coverHeight(), fullCover / 2);
+    EXPECT_FLOAT_EQ(cover().getScaleY(), 0.5f);
 
     power->touchMoved(START + Point{0, 297});
     EXPECT_EQ(power->getPower(), 99);

@@ -21,7 +21,11 @@ TEST_F(SmartPhoneTest, ThePatternCyclesEachButtonThroughItsThreeMarksAndKeepsThe
 {
     stage.open("SmartPhoneLayer");
     stage.settle();
-    EXPECT_EQ(stage.node("PassCodeDisplay.csb/label").getName(), "label");
+    // The prompt is drawn on the panel, over the phone and inside the play area.
+    EXPECT_TRUE(shows("PassCodeDisplay.csb/label"));
+    const Rect prompt = stage.node("PassCodeDisplay.csb/label").getWorldBox();
+    EXPECT_GT(prompt.y, ObjectLayer::PLAY_AREA_BOTTOM);
+    EXPECT_LT(prompt.y + prompt.height, ObjectLayer::PLAY_AREA_BOTTOM + ObjectLayer::PLAY_AREA.height);
     EXPECT_EQ(dynamic_cast<Text&>(stage.node("PassCodeDisplay.csb/label")).getString(), "It’s locked.");
     EXPECT_EQ(marks(5), "1");
     effects();

@@ -86,7 +86,11 @@ TEST_F(TreeTest, ComingBackStartsNoSecondLoopOfLights)
 TEST_F(TreeTest, InTheSecondRoundTheLampsBlinkInPlaceOfTheLights)
 {
     stage.open("Car");
-    EXPECT_FALSE(shows("Car.csb/front/left") || shows("Car.csb/front/right"));
+    // Dark for longer than a set of blinks and the wait before the next.
+    for (int frame = 0; frame < 13 / Stage::FRAME; ++frame) {
+        stage.step();
+        ASSERT_FALSE(shows("Car.csb/front/left") || shows("Car.csb/front/right")) << "frame " << frame;
+    }
 
     used({ITEM_LEVER, ITEM_STAR});
     completed({ESCAPED});
