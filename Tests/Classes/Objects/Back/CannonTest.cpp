@@ -1,7 +1,24 @@
 #include "Classes/Manager/SoundManager.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Tests/Support/GameTest.h"
 
-using CannonTest = GameTest;
+namespace {
+
+class CannonTest : public GameTest {
+protected:
+    std::string slotPicture(int slot) const
+    {
+        return dynamic_cast<ImageView&>(stage.node("item" + std::to_string(slot) + "/itemImage")).getTextureFile();
+    }
+    int sparks() const
+    {
+        const auto& children = stage.node("Cannon.csb/front").getChildren();
+        return static_cast<int>(std::ranges::count_if(
+            children, [](const auto& child) { return dynamic_cast<Engine::ParticleSystem*>(child.get()) != nullptr; }));
+    }
+};
+
+} // namespace
 
 TEST_F(CannonTest, TheMatchBurstsTheBallOnceAndTheCoinDrops)
 {
@@ -15,8 +32,15 @@ TEST_F(CannonTest, TheMatchBurstsTheBallOnceAndTheCoinDrops)
 
     select(ITEM_MATCH);
     effects();
+    EXPECT_EQ(slotPicture(2), "Match.jpg.png");
     stage.tap("Cannon.csb/front/fuse");
-    stage.wait(3.2);
+    stage.wait(1);
+    EXPECT_EQ(sparks(), 1) << "the fuse sparks";
+    EXPECT_EQ(slotPicture(2), "MatchBox.jpg.png") << "the match has burnt out";
+    stage.wait(1.5);
+    EXPECT_EQ(sparks(), 0);
+    EXPECT_EQ(stage.node("Cannon.csb/front/fuse").getOpacity(), TRANSPARENT) << "the fuse has burnt away";
+    stage.wait(0.7);
     EXPECT_EQ(stage.node("front/black").getOpacity(), OPAQUE);
     EXPECT_TRUE(shows("Cannon.csb/front/ball")) << "the ball bursts in the dark";
     stage.settle();

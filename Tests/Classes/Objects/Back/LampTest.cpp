@@ -1,3 +1,4 @@
+#include "Classes/Manager/SoundManager.h"
 #include "Tests/Support/GameTest.h"
 
 using LampTest = GameTest;
@@ -24,9 +25,26 @@ TEST_F(LampTest, OpensByItselfOnceAfterItsLockAndGivesTheLever)
     stage.open("Lamp");
     stage.wait(2);
     EXPECT_FALSE(shows("Lamp.csb/front/open"));
+    effects();
     press("front/open");
     EXPECT_TRUE(shows("Lamp.csb/front/open"));
     EXPECT_FALSE(shows("Lamp.csb/front/item"));
+    EXPECT_THAT(effects(), ElementsAre(Sound::DOOR_OPEN_LIGHT));
     press("front/open");
     EXPECT_FALSE(shows("Lamp.csb/front/open"));
+    EXPECT_THAT(effects(), ElementsAre(Sound::DOOR_CLOSE_LIGHT));
+}
+
+// The lock was solved, but the game stopped before its panel went back to the lamp: the next look opens it a second on.
+TEST_F(LampTest, ALockSolvedJustBeforeAStopOpensTheLampASecondIntoTheNextLook)
+{
+    completed({LAMP_UNLOCKED});
+    stage.open("Lamp");
+    effects();
+    stage.wait(0.9);
+    EXPECT_FALSE(shows("Lamp.csb/front/open"));
+    EXPECT_THAT(effects(), IsEmpty());
+    stage.wait(0.2);
+    EXPECT_TRUE(shows("Lamp.csb/front/open") && shows("Lamp.csb/front/item"));
+    EXPECT_THAT(effects(), ElementsAre(Sound::DOOR_OPEN_LIGHT));
 }

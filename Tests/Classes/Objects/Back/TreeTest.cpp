@@ -1,3 +1,4 @@
+#include "Classes/Manager/SoundManager.h"
 #include "Classes/Objects/Locks/Locks.h"
 #include "Tests/Support/GameTest.h"
 
@@ -49,7 +50,10 @@ TEST_F(TreeTest, TheLeverRaisesTheLadderAndTheStarStartsTheLights)
 
     select(ITEM_LEVER);
     effects();
-    press("CarLever.csb/front");
+    stage.tap("CarLever.csb/front");
+    stage.wait(1.5);
+    EXPECT_TRUE(shows("CarLever.csb/front/lever"));
+    stage.settle();
     stage.wait(0.1);
     EXPECT_THAT(effects(), ElementsAre(Sound::DIAL, Sound::DIAL, Sound::DIAL, Sound::GREATE));
     EXPECT_TRUE(shows("Car.csb/front/ladder"));
@@ -61,9 +65,20 @@ TEST_F(TreeTest, TheLeverRaisesTheLadderAndTheStarStartsTheLights)
     press("TreeStar.csb/front/obj");
     EXPECT_THAT(flashes("TreeStar.csb/front", 5), IsEmpty());
     select(ITEM_STAR);
-    press("TreeStar.csb/front/obj");
+    effects();
+    stage.tap("TreeStar.csb/front/obj");
+    EXPECT_TRUE(stage.isBlocked());
+    EXPECT_THAT(effects(), ElementsAre(Sound::GREATE));
     EXPECT_TRUE(isUsed(ITEM_STAR));
     EXPECT_EQ(flashes("TreeStar.csb/front", 30), twice(RefrigeratorTopInput::CORRECT_ARRAY));
+
+    // A new look at the top starts the lights at once, and the star goes dark while they flash.
+    press("footer/back");
+    press("front/tree");
+    const auto& answer = RefrigeratorTopInput::CORRECT_ARRAY;
+    EXPECT_EQ(flashes("TreeStar.csb/front", 15), std::vector<int>(answer.begin(), answer.end()));
+    stage.wait(5);
+    EXPECT_FALSE(shows("TreeStar.csb/front/star"));
 }
 
 TEST_F(TreeTest, ComingBackStartsNoSecondLoopOfLights)
@@ -86,6 +101,7 @@ TEST_F(TreeTest, ComingBackStartsNoSecondLoopOfLights)
 TEST_F(TreeTest, InTheSecondRoundTheLampsBlinkInPlaceOfTheLights)
 {
     stage.open("Car");
+    EXPECT_FALSE(shows("Car.csb/front/obj")) << "no litter before the party ball bursts";
     // Dark for longer than a set of blinks and the wait before the next.
     for (int frame = 0; frame < 13 / Stage::FRAME; ++frame) {
         stage.step();
@@ -99,6 +115,9 @@ TEST_F(TreeTest, InTheSecondRoundTheLampsBlinkInPlaceOfTheLights)
         stage.open(view);
         EXPECT_THAT(flashes(view + ".csb/front", 4), IsEmpty());
     }
+    EXPECT_FALSE(shows("TreeStar.csb/front/obj")) << "no star to place";
+    stage.open("Tree");
+    EXPECT_TRUE(shows("Tree.csb/front/escape"));
     stage.open("Car");
     EXPECT_EQ(watch({"Car.csb/front/left", "Car.csb/front/right"}, TRANSPARENT, 24),
               twice(ToasterDrawerInputCenter2::CORRECT_ARRAY));

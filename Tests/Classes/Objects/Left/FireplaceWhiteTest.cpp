@@ -1,3 +1,5 @@
+#include "Classes/Manager/SoundManager.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Tests/Support/GameTest.h"
 
 namespace {
@@ -19,9 +21,15 @@ TEST_F(FireplaceWhiteTest, OnlyTheOpenedBottlePutsTheFireOutForGood)
     EXPECT_FALSE(isUsed(ITEM_PET_BOTTLE)) << "the bottle is shut";
 
     completed({BOTTLE_OPENED});
+    effects();
     stage.tap(WOOD);
     EXPECT_TRUE(isUsed(ITEM_PET_BOTTLE));
-    stage.wait(5.9);
+    EXPECT_FALSE(dynamic_cast<Engine::ParticleSystem&>(stage.node(FIRE)).isActive());
+    stage.wait(2.9);
+    EXPECT_THAT(effects(), ElementsAre(Sound::FUSE));
+    stage.wait(0.2);
+    EXPECT_THAT(effects(), ElementsAre(Sound::FALL_OBJ));
+    stage.wait(2.8);
     EXPECT_TRUE(stage.isBlocked());
     stage.wait(0.2);
     EXPECT_FALSE(stage.isBlocked());
@@ -33,6 +41,28 @@ TEST_F(FireplaceWhiteTest, OnlyTheOpenedBottlePutsTheFireOutForGood)
     press("HomeLayer.csb/left/fireplace");
     EXPECT_FALSE(shows(FIRE));
     EXPECT_EQ(stage.node(WOOD).getOpacity(), TRANSPARENT);
+}
+
+// Hooks on the mantel until Santa has had his drink, then his stockings; in the second round neither.
+TEST_F(FireplaceWhiteTest, TheMantelShowsHooksThenStockingsOnlyInTheFirstRound)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> progress;
+        bool hooks, stockings;
+    };
+    const Case cases[]{
+        {"at first", [] {}, true, false},
+        {"after the drink", [this] { used({ITEM_ENERGY_DRINK}); }, false, true},
+        {"in the second round", [this] { completed({ESCAPED}); }, false, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.progress();
+        stage.open("FireplaceWhite");
+        EXPECT_EQ(shows("FireplaceWhite.csb/front/none"), each.hooks);
+        EXPECT_EQ(shows("FireplaceWhite.csb/front/socks"), each.stockings);
+    }
 }
 
 // In the second round a blue stocking hangs from the mantel, with a gingerbread man in it, until he is found.

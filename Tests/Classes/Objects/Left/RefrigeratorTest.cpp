@@ -20,8 +20,11 @@ TEST_F(RefrigeratorTest, TheOuterDoorIgnoresTapsWhileItSwingsAndLaterOpensOnTheF
 
     completed({FRIDGE_DOOR_UNLOCKED});
     press("footer/back");
-    stage.wait(1.5);
     effects();
+    stage.wait(0.9);
+    EXPECT_FALSE(shows(DOOR)) << "it waits a second";
+    stage.wait(0.6);
+    EXPECT_THAT(effects(), ElementsAre(Sound::DOOR_OPEN_OLD));
     stage.tap(DOOR);
     EXPECT_EQ(topView(), "RefrigeratorDoor");
     EXPECT_THAT(effects(), IsEmpty());
@@ -33,7 +36,9 @@ TEST_F(RefrigeratorTest, TheOuterDoorIgnoresTapsWhileItSwingsAndLaterOpensOnTheF
     stage.wait(1.5);
     EXPECT_FALSE(shows(DOOR));
     effects();
-    press(DOOR);
+    stage.tap(DOOR);
+    EXPECT_TRUE(stage.isBlocked()) << "a double tap does not go straight inside";
+    stage.settle();
     EXPECT_TRUE(shows(DOOR));
     EXPECT_THAT(effects(), ElementsAre(Sound::DOOR_OPEN));
     press(DOOR);
@@ -72,6 +77,7 @@ TEST_F(RefrigeratorTest, TheRabbitSulksUntilItHasTheCarrotAndThenStaysContent)
     select(ITEM_CARROT);
     stage.tap(RABBIT);
     stage.wait(2.4);
+    EXPECT_TRUE(stage.isBlocked());
     EXPECT_THAT(stage.bar(), Contains(ITEM_CARROT));
     stage.wait(0.2);
     EXPECT_THAT(stage.bar(), testing::AllOf(Contains(ITEM_RECORDER_MOUTH), Not(Contains(ITEM_CARROT))));

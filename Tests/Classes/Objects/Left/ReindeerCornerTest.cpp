@@ -43,8 +43,10 @@ TEST_F(CornTest, TheDriverTakesTheScrewsOutOneAtATimeAndTheSecondLetsTheGateDown
     press("front/corn");
     EXPECT_FALSE(takesTaps("Corn.csb/front/1")) << "the screw that is out stays out";
     ASSERT_TRUE(isSelected(ITEM_DRIVER)) << "the driver stays in the bar between the screws";
-    press("Corn.csb/front/2");
-    stage.wait(1.1);
+    stage.tap("Corn.csb/front/2");
+    stage.wait(0.9);
+    EXPECT_TRUE(stage.isBlocked()) << "the gate comes down untouched";
+    stage.wait(0.2);
     EXPECT_EQ(topView(), "ReindeerView");
     EXPECT_TRUE(isUsed(ITEM_DRIVER));
     EXPECT_THAT(stage.bar(), Not(Contains(ITEM_DRIVER)));
@@ -57,6 +59,28 @@ TEST_F(CornTest, TheDriverTakesTheScrewsOutOneAtATimeAndTheSecondLetsTheGateDown
     press("footer/left");
     EXPECT_TRUE(shows("HomeLayer.csb/left/corn"));
     EXPECT_FALSE(shows("HomeLayer.csb/left/1") || shows("HomeLayer.csb/left/2"));
+}
+
+// Held down, the hut's doorbell shows what the sleepwalker wishes for, first the recorder and then the driver; lifted,
+// it shows nothing.
+TEST_F(ReindeerCornerTest, TheDoorbellShowsAWishOnlyWhileItIsHeld)
+{
+    constexpr auto BELL = "ReindeerView.csb/front/action_";
+    constexpr auto RECORDER_WISH = "ReindeerView.csb/front/action_2";
+    for (const bool recorderUsed : {false, true}) {
+        SCOPED_TRACE(recorderUsed ? "after the recorder" : "before the recorder");
+        if (recorderUsed)
+            used({ITEM_RECORDER});
+        stage.open("ReindeerView");
+        const Point bell = stage.node(BELL).getWorldBox().center();
+        for (const auto phase : {TouchPhase::Began, TouchPhase::Moved}) {
+            stage.touch(phase, bell);
+            EXPECT_EQ(shows(RECORDER_WISH), !recorderUsed);
+            EXPECT_EQ(shows(BELL), recorderUsed);
+        }
+        stage.touch(TouchPhase::Ended, bell);
+        EXPECT_FALSE(shows(RECORDER_WISH) || shows(BELL));
+    }
 }
 
 // In the second round the reindeer has run off. The cork gun fires only once it is loaded; after the shot each new
@@ -87,6 +111,8 @@ TEST_F(ReindeerTest, TheGunFiresOnlyLoadedAndTheTargetStandsInEachNewCloseUpUnti
     stage.open("ReindeerView");
     EXPECT_FALSE(shows("ReindeerView.csb/front/obj"));
     EXPECT_FALSE(shows(HUT_DEER));
+    stage.open("Castle");
+    EXPECT_FALSE(shows("Castle.csb/front/deer"));
 
     completed({REINDEER_RETURNED});
     stage.open("ReindeerView");
