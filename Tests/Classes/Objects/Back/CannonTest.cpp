@@ -57,7 +57,10 @@ TEST_F(CannonTest, TheMatchBurstsTheBallOnceAndTheCoinDrops)
     press("front/coin");
     stage.wait(0.1);
     EXPECT_THAT(stage.bar(), Contains(ITEM_CANNON_COIN));
+    stage.settle();
     press("itemViewLayer/close");
+    stage.open("CannonView");
+    EXPECT_FALSE(shows("front/coin"));
     press("front/cannon");
     EXPECT_FALSE(shows("Cannon.csb/front/coin"));
 }

@@ -82,9 +82,12 @@ TEST_F(FireplaceWhiteTest, TheBlueStockingHangsInTheSecondRoundUntilItsGingerbre
     press("SocksBlue.csb/front/bonus");
     EXPECT_TRUE(isGot(GINGER_IN_SOCK));
     stage.settle();
+    press("itemViewLayer/close");
     press("footer/back");
+    ASSERT_EQ(topView(), "FireplaceWhite");
     EXPECT_FALSE(shows("FireplaceWhite.csb/front/bonus"));
     press("footer/back");
+    ASSERT_EQ(topView(), "HomeLayer");
     EXPECT_FALSE(shows("HomeLayer.csb/left/stocking"));
 }
 

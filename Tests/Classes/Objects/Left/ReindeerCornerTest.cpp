@@ -123,7 +123,9 @@ TEST_F(ReindeerTest, TheGunFiresOnlyLoadedAndTheTargetStandsInEachNewCloseUpUnti
     press("Reindeer.csb/front/bonus");
     EXPECT_TRUE(isGot(GINGER_ON_REINDEER));
     stage.settle();
+    press("itemViewLayer/close");
     press("footer/back");
+    ASSERT_EQ(topView(), "ReindeerView");
     EXPECT_FALSE(shows("ReindeerView.csb/front/bonus"));
 }
 
