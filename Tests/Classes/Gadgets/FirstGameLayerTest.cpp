@@ -1,3 +1,4 @@
+#include "Engine/Physics/PhysicsBody.h"
 #include "Tests/Support/GameTest.h"
 
 namespace {
@@ -45,6 +46,18 @@ TEST_F(FirstGameLayerTest, ADroppedBallIsPutBackForANewServeAndTheErasersStayAsT
     // A touch anywhere in the play area serves again.
     run("down 500 900\nup 500 900\nwait 0.8");
     EXPECT_NE(ball(), SERVE_SPOT);
+}
+
+TEST_F(FirstGameLayerTest, ACrawlingBallIsPutBackAfterASecondUnderTheEnglishPrompt)
+{
+    EXPECT_EQ(dynamic_cast<Text&>(stage.node("FirstGameLayer.csb/message")).getString(), "Hit by tapping!");
+    run("down 320 300\nup 320 300\nwait 0.8");
+    ASSERT_NE(ball(), SERVE_SPOT);
+    stage.node("FirstGameLayer.csb/ball").getPhysicsBody()->setVelocity({20, 20});
+    stage.wait(0.9);
+    EXPECT_NE(ball(), SERVE_SPOT);
+    stage.wait(0.3);
+    EXPECT_EQ(ball(), SERVE_SPOT);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Classes/Gadgets/GameLayer.h"
 #include "Classes/Gadgets/FirstGameLayer.h"
 #include "Classes/Gadgets/SecondGameLayer.h"
+#include "Classes/Manager/SoundManager.h"
 #include "Classes/Scenes/GameScene.h"
 #include "Tests/Support/GameTest.h"
 
@@ -69,7 +70,9 @@ TEST_F(GameLayerTest, ClosingGivesTheFirstRoundsMusicBackInTheSecondRoundAndANew
     completed({ESCAPED});
     stage.open("GameLayer", 1);
     stage.wait(0.5);
+    effects();
     press("start");
+    EXPECT_THAT(effects(), ElementsAre(Sound::GAME_PUSH));
     EXPECT_FALSE(shows("FirstGameLayer.csb/title"));
     press("footer/back");
     stage.wait(2.5);

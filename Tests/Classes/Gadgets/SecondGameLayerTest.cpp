@@ -1,3 +1,8 @@
+#include "Classes/Gadgets/GameLayer.h"
+#include "Classes/Manager/SoundManager.h"
+#include "Classes/Scenes/GameScene.h"
+#include "Engine/Physics/PhysicsBody.h"
+#include "Engine/Physics/PhysicsWorld.h"
 #include "Tests/Support/GameTest.h"
 
 namespace {
@@ -40,6 +45,39 @@ TEST_F(SecondGameLayerTest, HeldToOneSideHeStopsAtTheEdgeAndALandingBesideTheTra
     EXPECT_NEAR(boy().x, 320, 0.01);
     EXPECT_GT(boy().y, 190);
     EXPECT_EQ(topView(), "GameLayer");
+}
+
+// Contacts reach the game through its host. While the ground is shown, a piece that the boy meets stays where it is;
+// in the sky it is picked up with a sound, counted and gone.
+TEST_F(SecondGameLayerTest, APieceIsPickedUpOnlyInTheSky)
+{
+    auto& host = dynamic_cast<GameLayer&>(*GameScene::current()->getObjectLayers().back());
+    const Ptr<Node> piece = &stage.node("SecondGameLayer.csb/2/1/obj");
+    const auto meet = [&] {
+        Engine::PhysicsContact contact{piece->getPhysicsBody(), stage.node("SecondGameLayer.csb/me").getPhysicsBody()};
+        host.onContactBegin(contact);
+    };
+    const auto score = [this] {
+        return dynamic_cast<Text&>(stage.node("SecondGameLayer.csb/score/label")).getString();
+    };
+    const std::string before = score();
+
+    ASSERT_TRUE(shows("SecondGameLayer.csb/1"));
+    piece->setPhysicsBody(Engine::PhysicsBody::createBox(piece->getContentSize(), {}));
+    effects();
+    meet();
+    stage.wait(0.6);
+    EXPECT_EQ(score(), before);
+    EXPECT_NE(piece->getParent(), nullptr);
+    EXPECT_THAT(effects(), IsEmpty());
+
+    stage.wait(2.5);
+    ASSERT_TRUE(shows("SecondGameLayer.csb/2/1/obj"));
+    meet();
+    EXPECT_EQ(score(), "1");
+    EXPECT_THAT(effects(), Contains(Sound::ITEM_GET2));
+    stage.wait(0.6);
+    EXPECT_EQ(piece->getParent(), nullptr);
 }
 
 } // namespace

@@ -55,6 +55,11 @@ TEST_F(SmartPhoneTest, AnUnlockedPhoneOpensTheFirstGameAndAsksForThePasswordBefo
     completed({PHONE_UNLOCKED});
     stage.open("SmartPhoneLayer");
     stage.settle();
+    // The status bar runs along the phone's top, drawn over everything else on it.
+    auto& phone = *GameScene::current()->getObjectLayers().back();
+    const Node& statusBar = stage.node("StatusBar.csb");
+    EXPECT_EQ(phone.getChildren().back().get(), &statusBar);
+    EXPECT_EQ(statusBar.getWorldBox().y, ObjectLayer::PLAY_AREA_BOTTOM + ObjectLayer::PLAY_AREA.height - 30);
     EXPECT_EQ(stage.find("PassCodeDisplay.csb"), nullptr);
     auto& label = dynamic_cast<ImageView&>(stage.node("front/icon2/label"));
     EXPECT_EQ(label.getTextureFile(), "title_en_1.png");
@@ -83,7 +88,11 @@ TEST_F(SmartPhoneTest, AfterItsInstallationTheSecondIconIsWhiteAndOpensTheSecond
     stage.wait(3);
     EXPECT_TRUE(stage.isBlocked());
     EXPECT_TRUE(shows("front/gauge"));
-    EXPECT_EQ(dynamic_cast<Text&>(stage.node("gauge/%")).getString().back(), '%');
+    EXPECT_EQ(stage.node("front/icon3").getColor(), (Color{128, 128, 128, 255})) << "greyed while it downloads";
+    // A percent every 0.04 s from 1.2 s on.
+    const std::string percent = dynamic_cast<Text&>(stage.node("gauge/%")).getString();
+    ASSERT_EQ(percent.back(), '%');
+    EXPECT_NEAR(std::stoi(percent), 46, 2) << percent;
     stage.wait(4);
     const Node& icon = stage.node("front/icon3");
     EXPECT_EQ(icon.getColor(), Colors::WHITE);

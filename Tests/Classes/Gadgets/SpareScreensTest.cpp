@@ -132,8 +132,9 @@ using GameAdTest = GameTest;
 TEST_F(GameAdTest, EachButtonOpensItsOwnGameAgainAndAgain)
 {
     stage.open("GameAdLayer");
-    stage.settle();
-    EXPECT_EQ(dynamic_cast<Text&>(stage.node("display/label")).getString(), "Do you play again?");
+    EXPECT_LT(stage.node("GameAdLayer.csb/display").getOpacity(), OPAQUE / 4) << "it fades in";
+    stage.wait(0.5);
+    EXPECT_EQ(stage.node("GameAdLayer.csb/display").getOpacity(), OPAQUE);
     auto& calls = stage.host().calls;
     calls.clear();
     for (int repeat = 0; repeat < 2; ++repeat) {
@@ -144,6 +145,27 @@ TEST_F(GameAdTest, EachButtonOpensItsOwnGameAgainAndAgain)
     for (std::size_t i = 0; i < calls.size(); ++i)
         EXPECT_EQ(std::get<std::string>(calls[i].arguments.at(0)), GameAdLayer::STORE_LINKS.at(i % 4));
     EXPECT_NE(stage.find("GameAdLayer.csb"), nullptr);
+}
+
+// Only a Japanese device keeps the layout's caption and its font; any other reads the English one in the default font.
+TEST_F(GameAdTest, TheCaptionIsJapaneseOnlyOnAJapaneseDevice)
+{
+    struct Case {
+        Language language;
+        const char* caption;
+        bool defaultFont;
+    };
+    for (const auto& each :
+         {Case{Language::Japanese, "また遊ぶ？", false}, Case{Language::English, "Do you play again?", true},
+          Case{Language::Korean, "Do you play again?", true}}) {
+        SCOPED_TRACE(each.caption);
+        stage.host().options.language = each.language;
+        stage.restart();
+        stage.open("GameAdLayer");
+        const auto& caption = dynamic_cast<Text&>(stage.node("display/label"));
+        EXPECT_EQ(caption.getString(), each.caption);
+        EXPECT_EQ(caption.getStyle().fontName.empty(), each.defaultFont);
+    }
 }
 
 using StubScreenTest = GameTest;

@@ -70,7 +70,10 @@ TEST_F(StoreTest, ARankedGameAsksBeforeItsPageOpensAndTheListScrollsToTheLast)
     press("#2/1");
     EXPECT_TRUE(shows("RurivezadUreza.csb/front/message"));
     EXPECT_EQ(textOf("message/alart/label"), "Move to a store.\n\nOK?");
-    press("message/alart/#2");
+    stage.tap("message/alart/#2");
+    stage.wait(0.25);
+    EXPECT_TRUE(shows("RurivezadUreza.csb/front/message")) << "it fades out";
+    stage.settle();
     EXPECT_FALSE(shows("RurivezadUreza.csb/front/message"));
     press("#2/1");
     stage.tap(Point{320, 260});
@@ -129,12 +132,20 @@ TEST_F(StoreTest, TheAnswerLetsTheGameInOnceItHasStoodAndKeepsTheBackButtonOffMe
     stage.tap("StoreInput.csb/front/3");
     EXPECT_FALSE(back.isTouchEnabled());
     EXPECT_FALSE(isComplete(STORE_PASSWORD_ACCEPTED));
-    stage.wait(0.4);
+    // It must stand 0.3 s, and each tap starts the wait again.
+    stage.wait(0.25);
+    stage.tap("StoreInput.csb/front/3");
+    stage.wait(0.25);
+    EXPECT_FALSE(isComplete(STORE_PASSWORD_ACCEPTED));
+    EXPECT_FALSE(back.isTouchEnabled());
+    stage.wait(0.1);
     EXPECT_TRUE(isComplete(STORE_PASSWORD_ACCEPTED));
     EXPECT_TRUE(back.isTouchEnabled());
     EXPECT_EQ(textOf("StoreInput.csb/front/alart/label"), "Start installation.");
     EXPECT_EQ(stage.node("StoreInput.csb/front/alart/label").getColor(), (Color{255, 0, 0, 255}));
-    stage.wait(2.6);
+    stage.wait(2);
+    EXPECT_NE(stage.find("StoreInput.csb"), nullptr) << "the text stands for 2.5 s";
+    stage.wait(0.6);
     EXPECT_EQ(stage.find("StoreInput.csb"), nullptr);
     EXPECT_TRUE(stage.isBlocked());
     EXPECT_EQ(topView(), "RurivezadUreza");

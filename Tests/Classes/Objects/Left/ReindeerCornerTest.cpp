@@ -81,6 +81,12 @@ TEST_F(ReindeerCornerTest, TheDoorbellShowsAWishOnlyWhileItIsHeld)
         stage.touch(TouchPhase::Ended, bell);
         EXPECT_FALSE(shows(RECORDER_WISH) || shows(BELL));
     }
+
+    // Nor while the memo pad slides in over it.
+    setMemoPadSliding(true);
+    stage.touch(TouchPhase::Began, stage.node(BELL).getWorldBox().center());
+    setMemoPadSliding(false);
+    EXPECT_FALSE(shows(BELL));
 }
 
 // In the second round the reindeer has run off. The cork gun fires only once it is loaded; after the shot each new
