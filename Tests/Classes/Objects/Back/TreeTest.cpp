@@ -119,6 +119,13 @@ TEST_F(TreeTest, InTheSecondRoundTheLampsBlinkInPlaceOfTheLights)
     stage.open("Tree");
     EXPECT_TRUE(shows("Tree.csb/front/escape"));
     stage.open("Car");
-    EXPECT_EQ(watch({"Car.csb/front/left", "Car.csb/front/right"}, TRANSPARENT, 24),
-              twice(ToasterDrawerInputCenter2::CORRECT_ARRAY));
+    const std::vector<std::string> lamps{"Car.csb/front/left", "Car.csb/front/right"};
+    const auto& answer = ToasterDrawerInputCenter2::CORRECT_ARRAY;
+    // The next set's first lamp is dark 13.1 s in: 12.1 s after the first set's, 0.5 s into its set and 0.4 s of fade.
+    auto seen = watch(lamps, TRANSPARENT, 13.5);
+    std::vector<int> firstSetAndOne(answer.begin(), answer.end());
+    firstSetAndOne.push_back(answer.front());
+    EXPECT_EQ(seen, firstSetAndOne);
+    std::ranges::copy(watch(lamps, TRANSPARENT, 10.5), std::back_inserter(seen));
+    EXPECT_EQ(seen, twice(answer));
 }
