@@ -28,9 +28,9 @@ public:
     void close();
 
     /// Opens the phone.
-    void unlock();
+    void unlock(); // Kept for callers: nothing calls it here.
     /// Says that the pattern was wrong, and makes every button free to be drawn through again.
-    void showErrorMessage();
+    void showErrorMessage(); // Kept for callers: nothing calls it here.
     /// The direction from b to a in degrees, clockwise from the leftward one: 0 to 360.
     static float getAngle(Point a, Point b); // Kept for callers: nothing calls it here.
     /// The first free button within reach of the stored point, or null.

@@ -45,8 +45,8 @@ public:
     void closeAlart(Widget* dialog);
     Text* getAlartLabel() const;
     void setAlartMessage(const std::string& text) { getAlartLabel()->setString(text); }
-    void showInstallMessage();
-    void showErrorMessage();
+    void showInstallMessage(); // Kept for callers: nothing calls it here.
+    void showErrorMessage();   // Kept for callers: nothing calls it here.
 
 private:
     void setup() override;

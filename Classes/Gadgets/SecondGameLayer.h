@@ -31,7 +31,7 @@ public:
     void onContactBegin(Engine::PhysicsContact& contact) override;
 
     /// A block and a star burst beside the boy.
-    void collision();
+    void collision(); // Kept for callers: nothing calls it here.
 
 private:
     void setupObejct(Node* widget, int category, int collision, int contact);

@@ -22,7 +22,7 @@ public:
     void close(const Callback& callback) override;
 
     /// Downloads the second game before the player's eyes, and leaves its icon white.
-    void startInstall();
+    void startInstall(); // Kept for callers: nothing calls it here.
 
 private:
     void setup() override;

@@ -36,7 +36,7 @@ public:
 
     /// The success: the game is let in, and the prompt says so before it goes.
     void showInstallMessage();
-    void showErrorMessage();
+    void showErrorMessage(); // Kept for callers: nothing calls it here.
     Text* getAlartLabel() const;
     void setAlartMessage(const std::string& text) { getAlartLabel()->setString(text); }
 

@@ -28,7 +28,8 @@ public:
         showVendingFront(Page(part(MIDDLE_DRAWER_OUT)));
     }
 
-    /// Whether the chest may be left now: with a drawer out, only while no item is seen large. Nothing asks yet.
+    /// Whether the chest may be left now: with a drawer out, only while no item is seen large.
+    // Kept for callers: nothing calls it here.
     bool isClose() const { return canOpen() || !GameManager::getInstance()->isItemViewLayer(); }
 
     static constexpr std::array LOCKS{
