@@ -1,3 +1,4 @@
+#include "Classes/Manager/SoundManager.h"
 #include "Engine/Physics/PhysicsBody.h"
 #include "Tests/Support/GameTest.h"
 
@@ -46,6 +47,37 @@ TEST_F(FirstGameLayerTest, ADroppedBallIsPutBackForANewServeAndTheErasersStayAsT
     // A touch anywhere in the play area serves again.
     run("down 500 900\nup 500 900\nwait 0.8");
     EXPECT_NE(ball(), SERVE_SPOT);
+}
+
+// Each time the ball flies out at the top, the enemy is angered into its next shape; the third time clears the game,
+// and its host leaves.
+TEST_F(FirstGameLayerTest, ThreeBallsOutAtTheTopClearTheGame)
+{
+    const auto outAtTheTop = [this] {
+        stage.settle();
+        run("down 320 300\nup 320 300\nwait 0.8");
+        ASSERT_NE(ball(), SERVE_SPOT);
+        stage.node("FirstGameLayer.csb/ball").setPosition({320, 790});
+    };
+    for (const auto* shape : {"1", "2"}) {
+        SCOPED_TRACE(shape);
+        outAtTheTop();
+        stage.wait(0.6);
+        EXPECT_TRUE(shows("FirstGameLayer.csb/enemy_/angry"));
+        EXPECT_FALSE(shows(std::string("FirstGameLayer.csb/enemy_/") + shape));
+        stage.wait(2.1);
+        EXPECT_FALSE(shows("FirstGameLayer.csb/enemy_/angry"));
+        EXPECT_TRUE(shows(std::string("FirstGameLayer.csb/enemy_/") + shape));
+        EXPECT_EQ(ball(), SERVE_SPOT);
+    }
+    outAtTheTop();
+    effects();
+    stage.wait(2.1);
+    EXPECT_THAT(effects(), ElementsAre(Sound::CLAP));
+    EXPECT_FALSE(isComplete(BLOCK_GAME_CLEARED));
+    stage.wait(6.5);
+    EXPECT_TRUE(isComplete(BLOCK_GAME_CLEARED));
+    EXPECT_EQ(topView(), "HomeLayer");
 }
 
 TEST_F(FirstGameLayerTest, ACrawlingBallIsPutBackAfterASecondUnderTheEnglishPrompt)

@@ -81,6 +81,7 @@ TEST_F(PowerManagerTest, ThrowsAgainstTheDragOnceItIsLongEnough)
         SCOPED_TRACE(each.what);
         const int throwsBefore = power->getThrowCount();
         ball().getPhysicsBody()->setVelocity({0, 0});
+        SceneManager::getInstance()->setGravity({0, 0}, 1);
         effects();
         drag(each.drag);
         EXPECT_EQ(power->getPower(), each.power);
@@ -88,6 +89,8 @@ TEST_F(PowerManagerTest, ThrowsAgainstTheDragOnceItIsLongEnough)
         EXPECT_EQ(power->getThrowCount(), throwsBefore + (each.thrown ? 1 : 0));
         EXPECT_EQ(ball().getPhysicsBody()->getVelocity(), each.velocity);
         EXPECT_EQ(stage.isBlocked(), each.thrown);
+        // Thrown, the ball falls; otherwise the world stays weightless.
+        EXPECT_EQ(currentSceneLayer()->physicsWorld()->getGravity(), (each.thrown ? Point{0, -980} : Point{0, 0}));
         EXPECT_EQ(effects(), each.thrown ? std::vector<std::string>{"jump.mp3"} : std::vector<std::string>{});
         EXPECT_EQ(arrow().isVisible(), each.thrown);
         // The screen ends the throw, as a screen that uses the manager must.

@@ -22,8 +22,13 @@ protected:
 
 TEST_F(SecondGameLayerTest, HeldToOneSideHeStopsAtTheEdgeAndALandingBesideTheTrampolineStartsHimAgainInTheMiddle)
 {
+    // The intro's crash, and the first bounce.
+    EXPECT_THAT(effects(), ElementsAre(Sound::GAME_PUSH, Sound::CAR, Sound::COLLISION));
+    stage.wait(1.1);
+    EXPECT_THAT(effects(), ElementsAre(Sound::JUMP));
+
     // Past the moment's block of the bounce, a finger on the left half steers him left, in the sky and coming down.
-    stage.wait(3.6);
+    stage.wait(2.5);
     run("down 100 600");
     effects();
     float leftmost = boy().x;
@@ -48,15 +53,16 @@ TEST_F(SecondGameLayerTest, HeldToOneSideHeStopsAtTheEdgeAndALandingBesideTheTra
 }
 
 // Contacts reach the game through its host. While the ground is shown, a piece that the boy meets stays where it is;
-// in the sky it is picked up with a sound, counted and gone.
-TEST_F(SecondGameLayerTest, APieceIsPickedUpOnlyInTheSky)
+// in the sky it is picked up with a sound, counted and gone, and with all five the next landing clears the game.
+TEST_F(SecondGameLayerTest, APieceIsPickedUpOnlyInTheSkyAndAllFiveClearTheGameAtTheLanding)
 {
     auto& host = dynamic_cast<GameLayer&>(*GameScene::current()->getObjectLayers().back());
-    const Ptr<Node> piece = &stage.node("SecondGameLayer.csb/2/1/obj");
-    const auto meet = [&] {
-        Engine::PhysicsContact contact{piece->getPhysicsBody(), stage.node("SecondGameLayer.csb/me").getPhysicsBody()};
+    const auto meetPiece = [&](Node& met) {
+        Engine::PhysicsContact contact{met.getPhysicsBody(), stage.node("SecondGameLayer.csb/me").getPhysicsBody()};
         host.onContactBegin(contact);
     };
+    const Ptr<Node> piece = &stage.node("SecondGameLayer.csb/2/1/obj");
+    const auto meet = [&] { meetPiece(*piece); };
     const auto score = [this] {
         return dynamic_cast<Text&>(stage.node("SecondGameLayer.csb/score/label")).getString();
     };
@@ -78,6 +84,26 @@ TEST_F(SecondGameLayerTest, APieceIsPickedUpOnlyInTheSky)
     EXPECT_THAT(effects(), Contains(Sound::ITEM_GET2));
     stage.wait(0.6);
     EXPECT_EQ(piece->getParent(), nullptr);
+
+    // The other four, wherever they are; one that the flight has met by itself counts once.
+    for (const auto* other : {"2/2/obj", "3/1/obj", "4/1/obj", "4/2/obj"}) {
+        Node& met = stage.node(std::string("SecondGameLayer.csb/") + other);
+        if (!met.getPhysicsBody())
+            met.setPhysicsBody(Engine::PhysicsBody::createBox(met.getContentSize(), {}));
+        if (met.getPhysicsBody()->getCategoryBitmask() != 0)
+            meetPiece(met);
+    }
+    EXPECT_EQ(score(), "5");
+    effects();
+    bool applauded = false;
+    for (int second = 0; second < 12 && !applauded; ++second) {
+        stage.wait(1);
+        applauded = std::ranges::count(effects(), Sound::CLAP) > 0;
+    }
+    ASSERT_TRUE(applauded);
+    stage.wait(7.5);
+    EXPECT_TRUE(isComplete(JUMP_GAME_CLEARED));
+    EXPECT_EQ(topView(), "HomeLayer");
 }
 
 } // namespace

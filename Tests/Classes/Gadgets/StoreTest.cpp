@@ -35,6 +35,8 @@ protected:
 TEST_F(StoreTest, TodaysGamesOpenUntilClearedAndTheSecondAsksForThePasswordUntilTheEscape)
 {
     openStore();
+    EXPECT_EQ(textOf("#1/1/label"), "Ravava Dizedera");
+    EXPECT_EQ(textOf("#1/2/label"), "Zorurud avi Varodoz");
     EXPECT_EQ(textOf("#1/1/btn/label"), "OPEN");
     EXPECT_EQ(textOf("#1/2/btn/label"), "GET");
     EXPECT_EQ(stage.node("#1/1/btn").getColor(), (Color{0, 122, 255, 255}));
@@ -109,6 +111,7 @@ TEST_F(StoreTest, LetterTapsClickButLeaveTheLettersAndAnAcceptedPasswordShowsThe
     EXPECT_EQ(letters(), "Screen!");
     EXPECT_EQ(effects().size(), StoreInput::BUTTOM_NUM);
     EXPECT_EQ(textOf("StoreInput.csb/front/alart/label"), "You need the password\n\nto get this app.");
+    EXPECT_EQ(stage.node("StoreInput.csb/front/alart/label").getColor(), Colors::BLACK);
     EXPECT_FALSE(isComplete(STORE_PASSWORD_ACCEPTED));
     // A letter that its block lists twice counts as its later place.
     EXPECT_EQ(stage.node("StoreInput.csb/front/6").getTag(), 3);

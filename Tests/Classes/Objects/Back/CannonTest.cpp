@@ -91,4 +91,8 @@ TEST_F(CannonTest, TheSecondShotLandsTheGingerbreadManInTheTree)
     press("TreeStar.csb/front/bonus");
     stage.wait(0.1);
     EXPECT_TRUE(isGot(GINGER_ON_TREE));
+    stage.settle();
+    press("itemViewLayer/close");
+    stage.open("TreeStar");
+    EXPECT_FALSE(shows("TreeStar.csb/front/bonus"));
 }

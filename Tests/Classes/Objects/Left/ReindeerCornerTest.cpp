@@ -23,6 +23,7 @@ using CornTest = ReindeerCornerTest;
 TEST_F(CornTest, TheDriverTakesTheScrewsOutOneAtATimeAndTheSecondLetsTheGateDown)
 {
     stage.open("ReindeerView");
+    EXPECT_TRUE(shows("ReindeerView.csb/front/star"));
     EXPECT_FALSE(takesTaps(HUT_DEER));
     EXPECT_FALSE(shows("ReindeerView.csb/front/break"));
     press("front/corn");
@@ -58,6 +59,8 @@ TEST_F(CornTest, TheDriverTakesTheScrewsOutOneAtATimeAndTheSecondLetsTheGateDown
     press("footer/back");
     press("footer/left");
     EXPECT_TRUE(shows("HomeLayer.csb/left/corn"));
+    stage.open("Corn");
+    EXPECT_TRUE(shows("Corn.csb/front/gate")) << "the gate stays down";
     EXPECT_FALSE(shows("HomeLayer.csb/left/1") || shows("HomeLayer.csb/left/2"));
 }
 
@@ -72,6 +75,8 @@ TEST_F(ReindeerCornerTest, TheDoorbellShowsAWishOnlyWhileItIsHeld)
         if (recorderUsed)
             used({ITEM_RECORDER});
         stage.open("ReindeerView");
+        EXPECT_EQ(shows("ReindeerView.csb/front/girl"), recorderUsed)
+            << "the recorder sends the girl sleepwalking here";
         const Point bell = stage.node(BELL).getWorldBox().center();
         for (const auto phase : {TouchPhase::Began, TouchPhase::Moved}) {
             stage.touch(phase, bell);
@@ -117,6 +122,7 @@ TEST_F(ReindeerTest, TheGunFiresOnlyLoadedAndTheTargetStandsInEachNewCloseUpUnti
     stage.open("ReindeerView");
     EXPECT_FALSE(shows("ReindeerView.csb/front/obj"));
     EXPECT_FALSE(shows(HUT_DEER));
+    EXPECT_FALSE(shows("ReindeerView.csb/front/star")) << "the star has been taken";
     stage.open("Castle");
     EXPECT_FALSE(shows("Castle.csb/front/deer"));
 
