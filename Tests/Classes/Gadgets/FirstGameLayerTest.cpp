@@ -1,3 +1,4 @@
+#include "Classes/Constants/MessageConstants.h"
 #include "Classes/Manager/SoundManager.h"
 #include "Engine/Physics/PhysicsBody.h"
 #include "Tests/Support/GameTest.h"
@@ -80,10 +81,17 @@ TEST_F(FirstGameLayerTest, ThreeBallsOutAtTheTopClearTheGame)
     EXPECT_EQ(topView(), "HomeLayer");
 }
 
-TEST_F(FirstGameLayerTest, ACrawlingBallIsPutBackAfterASecondUnderTheEnglishPrompt)
+TEST_F(FirstGameLayerTest, ACrawlingBallIsPutBackAfterASecondAndTheTextsAreEnglish)
 {
     EXPECT_EQ(dynamic_cast<Text&>(stage.node("FirstGameLayer.csb/message")).getString(), "Hit by tapping!");
-    run("down 320 300\nup 320 300\nwait 0.8");
+    EXPECT_EQ(dynamic_cast<ImageView&>(stage.node("FirstGameLayer.csb/title")).getTextureFile(), "title_en_1.png");
+    EXPECT_EQ(dynamic_cast<Text&>(stage.node("tutorial_1/label")).getString(),
+              MessageConstants::FrameLayer::EN_GAME_1_1);
+    EXPECT_EQ(dynamic_cast<Text&>(stage.node("tutorial_2/label")).getString(),
+              MessageConstants::FrameLayer::EN_GAME_1_2);
+    run("down 320 300\nup 320 300\nwait 0.3");
+    EXPECT_TRUE(stage.isBlocked()) << "the serve takes no second tap";
+    stage.wait(0.5);
     ASSERT_NE(ball(), SERVE_SPOT);
     stage.node("FirstGameLayer.csb/ball").getPhysicsBody()->setVelocity({20, 20});
     stage.wait(0.9);

@@ -50,6 +50,16 @@ TEST_F(SecondGameLayerTest, HeldToOneSideHeStopsAtTheEdgeAndALandingBesideTheTra
     EXPECT_NEAR(boy().x, 320, 0.01);
     EXPECT_GT(boy().y, 190);
     EXPECT_EQ(topView(), "GameLayer");
+
+    // Held to the right half, he stops at the right edge.
+    run("down 600 600");
+    float rightmost = boy().x;
+    for (int step = 0; step < 40; ++step) {
+        stage.wait(0.1);
+        rightmost = std::max(rightmost, boy().x);
+    }
+    run("up 600 600");
+    EXPECT_EQ(rightmost, 600);
 }
 
 // Contacts reach the game through its host. While the ground is shown, a piece that the boy meets stays where it is;
@@ -84,6 +94,17 @@ TEST_F(SecondGameLayerTest, APieceIsPickedUpOnlyInTheSkyAndAllFiveClearTheGameAt
     EXPECT_THAT(effects(), Contains(Sound::ITEM_GET2));
     stage.wait(0.6);
     EXPECT_EQ(piece->getParent(), nullptr);
+
+    // With one piece, the next flight goes to the same sky.
+    const auto waitFor = [this](const char* stagePath, bool shown) {
+        for (int step = 0; step < 200 && shows(stagePath) != shown; ++step)
+            stage.wait(0.1);
+        return shows(stagePath) == shown;
+    };
+    ASSERT_TRUE(waitFor("SecondGameLayer.csb/1", true));
+    ASSERT_TRUE(waitFor("SecondGameLayer.csb/1", false));
+    EXPECT_TRUE(shows("SecondGameLayer.csb/2"));
+    EXPECT_FALSE(shows("SecondGameLayer.csb/3"));
 
     // The other four, wherever they are; one that the flight has met by itself counts once.
     for (const auto* other : {"2/2/obj", "3/1/obj", "4/1/obj", "4/2/obj"}) {

@@ -79,6 +79,7 @@ TEST_F(TreeTest, TheLeverRaisesTheLadderAndTheStarStartsTheLights)
     EXPECT_EQ(flashes("TreeStar.csb/front", 15), std::vector<int>(answer.begin(), answer.end()));
     stage.wait(5);
     EXPECT_FALSE(shows("TreeStar.csb/front/star"));
+    EXPECT_TRUE(shows("TreeStar.csb/front/unlit")) << "the dark star stays on the tree";
 }
 
 TEST_F(TreeTest, ComingBackStartsNoSecondLoopOfLights)

@@ -70,6 +70,7 @@ TEST_F(RefrigeratorTest, TheRabbitSulksUntilItHasTheCarrotAndThenStaysContent)
     stage.tap(RABBIT);
     stage.wait(0.5);
     EXPECT_TRUE(shows("RefrigeratorRabbit.csb/front/angry"));
+    EXPECT_TRUE(stage.isBlocked());
     stage.wait(0.6);
     EXPECT_EQ(topView(), "RefrigeratorView");
 
