@@ -19,6 +19,6 @@ public:
     void loadLayer() override { }
     void runAnimation(ItemType /*item*/) { } // Kept for callers: does nothing here.
     /// Leaves a second from now.
-    void close() { leaveAfter(1); }
+    void close() { leaveAfter(1); } // Kept for callers: nothing calls it here.
     using ObjectLayer::close;
 };
