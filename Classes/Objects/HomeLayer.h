@@ -14,12 +14,13 @@ public:
     void loadFusuma() { } // Kept for callers: does nothing here.
     /// Flashes the tree's lights on the back wall, over and over.
     void action();
-
-private:
+    /// Each finds the parts of its wall and binds their taps, once, when the room is made.
     void setupFrontObjects(Page wall);
     void setupRightObjects(Page wall);
     void setupBackObjects(Page wall);
     void setupLeftObjects(Page wall);
+
+private:
     /// Santa and his sack, who show on every wall.
     void setupFloorObjects();
 

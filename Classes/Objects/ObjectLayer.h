@@ -39,7 +39,7 @@ public:
     /// Makes the widget a gingerbread man's spot, shown in the second round until he is found.
     void setBonusGameItem(ItemType location, Widget* spot);
     /// Views say `blockInputAtLeast`; this name of it stays for callers that use it.
-    void touchBlock(float seconds) { blockInputAtLeast(seconds); }
+    void touchBlock(float seconds) { blockInputAtLeast(seconds); } // Kept for callers: nothing calls it here.
     /// Zooms the page in from a point.
     void open(Point from);
     /// Fades in the parts "action_1", "action_2", … one after the other, as a cut-scene.

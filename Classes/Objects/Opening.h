@@ -12,6 +12,8 @@ public:
     static constexpr float STORY_DELAY = 3;
 
     void loadLayer() override { }
+    using ObjectLayer::close;
+    // Kept for callers: nothing calls it here.
     void close() { leaveAfter(1.5f); }
 
 private:

@@ -30,7 +30,8 @@ class ToasterDrawer final : public DrawerChestOf<ToasterDrawer> {
 public:
     static constexpr auto LAYER_NAME = "ToasterDrawer.csb";
 
-    /// Whether the chest may be left now: with every drawer shut and no item seen large. Nothing asks yet.
+    /// Whether the chest may be left now: with every drawer shut and no item seen large.
+    // Kept for callers: nothing calls it here.
     bool isClose() const { return canOpen() && !GameManager::getInstance()->isItemViewLayer(); }
 
     static constexpr std::array LOCKS{

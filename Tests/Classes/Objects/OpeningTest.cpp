@@ -1,3 +1,4 @@
+#include "Classes/Objects/Opening.h"
 #include "Tests/Support/GameTest.h"
 
 namespace {
@@ -20,6 +21,15 @@ TEST_F(OpeningTest, CoversANewGameAndBringsTheStoryThreeSecondsLater)
     stage.open("GameScene");
     stage.wait(2.5);
     EXPECT_THAT(stage.views(), ElementsAre("HomeLayer"));
+}
+
+// The game scene pops a view through the close that takes the removal as its callback; the opening's own close,
+// which leaves by itself, must not hide it.
+TEST_F(OpeningTest, TheGameScenesCloseRunsItsCallbackAtOnce)
+{
+    bool removed = false;
+    Opening::create()->close([&] { removed = true; });
+    EXPECT_TRUE(removed);
 }
 
 } // namespace

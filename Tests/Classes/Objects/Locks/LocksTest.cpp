@@ -5,6 +5,8 @@
 #include "Engine/Storage/Disk.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <map>
@@ -13,31 +15,34 @@
 
 namespace {
 
-/// A lock's answer as the buttons to tap from its first state, one digit a tap.
+/// A lock's answer as the buttons to tap from its first state, one digit a tap, and what its first button shows
+/// after each of its taps until it is back at its first state: a title, or the number of the picture that shows
+/// (0 for none). A lock of plain buttons shows nothing.
 struct Answer {
     const char* lock;
     const char* taps;
+    const char* firstButtonSteps;
     ConditionType completes;
     ItemType needs = ITEM_NONE;
 };
 
 const Answer ANSWERS[] = {
-    {"FireplaceBlackInput", "12255", FIREPLACE_UNLOCKED, ITEM_ENERGY_DRINK},
-    {"FireplaceBlackInput2", "122335", FIREPLACE_UNLOCKED_2},
-    {"DoorInput", "312213", DOOR_UNLOCKED},
-    {"ToasterDrawerInputTop", "222333", CHEST_TOP_UNLOCKED},
-    {"ToasterDrawerInputCenter", "112122", CHEST_CENTER_UNLOCKED, ITEM_BREAD},
-    {"ToasterDrawerInputBottom", "222333", CHEST_BOTTOM_UNLOCKED, ITEM_KEY},
-    {"ToasterDrawerInputCenter2", "112122", CHEST_CENTER_UNLOCKED_2},
-    {"ToasterDrawerInputBottom2", "2233", CHEST_BOTTOM_UNLOCKED_2},
-    {"LampInput", "34", LAMP_UNLOCKED, ITEM_RECORDER},
-    {"RefrigeratorDoorInput", "1256", FRIDGE_DOOR_UNLOCKED},
-    {"RefrigeratorTopInput", "31213", FRIDGE_TOP_UNLOCKED, ITEM_STAR},
-    {"RefrigeratorBottomInput", "2223", FRIDGE_BOTTOM_UNLOCKED, ITEM_RECORDER},
-    {"TvDrawerInputTop", "111222", TV_TOP_UNLOCKED},
-    {"TvDrawerInputCenter", "112222333333555555566666", TV_CENTER_UNLOCKED},
-    {"TvDrawerInputBottom", "112222344455556666", TV_BOTTOM_UNLOCKED},
-    {"TvDrawerInputCenter2", "1111333333334456666666", TV_CENTER_UNLOCKED_2, ITEM_COIN_2},
+    {"FireplaceBlackInput", "12255", "MLS", FIREPLACE_UNLOCKED, ITEM_ENERGY_DRINK},
+    {"FireplaceBlackInput2", "122335", "231", FIREPLACE_UNLOCKED_2},
+    {"DoorInput", "312213", "", DOOR_UNLOCKED},
+    {"ToasterDrawerInputTop", "222333", "2341", CHEST_TOP_UNLOCKED},
+    {"ToasterDrawerInputCenter", "112122", "", CHEST_CENTER_UNLOCKED, ITEM_BREAD},
+    {"ToasterDrawerInputBottom", "222333", "1230", CHEST_BOTTOM_UNLOCKED, ITEM_KEY},
+    {"ToasterDrawerInputCenter2", "112122", "", CHEST_CENTER_UNLOCKED_2},
+    {"ToasterDrawerInputBottom2", "2233", "120", CHEST_BOTTOM_UNLOCKED_2},
+    {"LampInput", "34", "21", LAMP_UNLOCKED, ITEM_RECORDER},
+    {"RefrigeratorDoorInput", "1256", "21", FRIDGE_DOOR_UNLOCKED},
+    {"RefrigeratorTopInput", "31213", "", FRIDGE_TOP_UNLOCKED, ITEM_STAR},
+    {"RefrigeratorBottomInput", "2223", "2341", FRIDGE_BOTTOM_UNLOCKED, ITEM_RECORDER},
+    {"TvDrawerInputTop", "111222", "2341", TV_TOP_UNLOCKED},
+    {"TvDrawerInputCenter", "112222333333555555566666", "23456781", TV_CENTER_UNLOCKED},
+    {"TvDrawerInputBottom", "112222344455556666", "12340", TV_BOTTOM_UNLOCKED},
+    {"TvDrawerInputCenter2", "1111333333334456666666", "1234567890", TV_CENTER_UNLOCKED_2, ITEM_COIN_2},
 };
 
 std::string front(const std::string& lock)
@@ -60,6 +65,20 @@ std::string faces(const Stage& stage, const std::string& lock)
         seen += "]";
     }
     return seen;
+}
+
+/// What a button shows of its state: its title, or the number of its picture that shows, or 0.
+std::string shown(const Stage& stage, const std::string& lock, int number)
+{
+    const Node& button = stage.node(front(lock) + std::to_string(number));
+    if (const auto* titled = dynamic_cast<const Button*>(&button); titled && !titled->getTitleText().empty())
+        return titled->getTitleText();
+    for (const auto& picture : button.getChildren()) {
+        const std::string& name = picture->getName();
+        if (picture->isVisible() && !name.empty() && std::ranges::all_of(name, ::isdigit))
+            return name;
+    }
+    return "0";
 }
 
 class LockAnswer : public GameTest, public testing::WithParamInterface<Answer> {
@@ -110,7 +129,52 @@ TEST_P(LockAnswer, TapsOnItOnceSolvedChangeNothing)
     EXPECT_EQ(topView(), answer.lock);
 }
 
+// Each tap restarts the moment for which the answer must stand, so a player who passes through it quickly opens
+// nothing.
+TEST_P(LockAnswer, PassingThroughTheAnswerWithTapsJustUnderAThirdOfASecondApartOpensNothing)
+{
+    const Answer& answer = GetParam();
+    if (answer.needs != ITEM_NONE)
+        used({answer.needs});
+    stage.open(answer.lock);
+    effects();
+    for (const char button : std::string(answer.taps) + "1") {
+        stage.wait(0.25);
+        stage.tap(front(answer.lock) + button);
+    }
+    stage.wait(1);
+    EXPECT_FALSE(isComplete(answer.completes));
+    EXPECT_THAT(effects(), Not(Contains("correct.mp3")));
+    EXPECT_EQ(topView(), answer.lock);
+}
+
 INSTANTIATE_TEST_SUITE_P(, LockAnswer, testing::ValuesIn(ANSWERS),
+                         [](const auto& test) { return std::string(test.param.lock); });
+
+/// The locks whose buttons show a state.
+class LockSteps : public LockAnswer { };
+
+TEST_P(LockSteps, EachTapStepsAButtonOnAndItsLastStateWrapsToItsFirst)
+{
+    const Answer& lock = GetParam();
+    stage.open(lock.lock);
+    std::string seen;
+    for (std::size_t tap = 0; tap < std::strlen(lock.firstButtonSteps); ++tap) {
+        stage.tap(front(lock.lock) + "1");
+        seen += shown(stage, lock.lock, 1);
+    }
+    EXPECT_EQ(seen, lock.firstButtonSteps);
+}
+
+std::vector<Answer> showingAState()
+{
+    std::vector<Answer> locks;
+    std::ranges::copy_if(ANSWERS, std::back_inserter(locks),
+                         [](const Answer& answer) { return *answer.firstButtonSteps != '\0'; });
+    return locks;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LockSteps, testing::ValuesIn(showingAState()),
                          [](const auto& test) { return std::string(test.param.lock); });
 
 /// The seven locks whose clue is behind an item: their answer counts only once that item has been used.
