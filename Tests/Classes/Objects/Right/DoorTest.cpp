@@ -81,7 +81,11 @@ TEST_F(DoorTest, OpensByItselfAfterItsLockAndLeadsOutOfTheCabin)
     ASSERT_EQ(topView(), "Door");
     EXPECT_TRUE(stage.isBlocked());
     effects();
-    stage.wait(3);
+    // The lock's own block has gone 3.3 s after the last press; the door's holds while it swings, a second longer.
+    stage.wait(2.3);
+    stage.tap("footer/back");
+    EXPECT_EQ(topView(), "Door");
+    stage.wait(0.7);
     EXPECT_THAT(effects(), Contains("door_open_old.mp3"));
     EXPECT_FALSE(stage.isBlocked());
     EXPECT_TRUE(shows("Door.csb/front/open"));
