@@ -53,6 +53,20 @@ TEST_P(PickUpSpot, WithSixItemsHeldSaysTheBarIsFullAndLeavesTheItem)
     EXPECT_THAT(stage.bar(), Contains(pickUp.item));
 }
 
+TEST_P(PickUpSpot, OnceTakenItIsMissingFromTheViewEveryTimeAfter)
+{
+    const PickUp& pickUp = GetParam();
+    for (const auto condition : pickUp.before)
+        complete(condition);
+    stage.open(pickUp.view);
+    press(pickUp.spot);
+    ASSERT_TRUE(isGot(pickUp.item));
+    press("itemViewLayer/close");
+    press("footer/back");
+    stage.open(pickUp.view);
+    EXPECT_FALSE(stage.node(pickUp.spot).isVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , PickUpSpot,
     testing::Values(PickUp{"CannonView", "CannonView.csb/front/coin", ITEM_CANNON_COIN, {CANNON_FIRED}},

@@ -57,6 +57,7 @@ TEST_F(DoorTest, TheNutcrackerTakesOnlyHisFootAndStaysUntilTheRoomTurns)
     EXPECT_TRUE(shows("Door.csb/front/foot"));
     press("front/open");
     EXPECT_EQ(topView(), "NutCracker");
+    EXPECT_TRUE(shows("NutCracker.csb/front/foot"));
     press("footer/back");
     press("footer/back");
     EXPECT_TRUE(shows("right/foot"));
@@ -85,6 +86,9 @@ TEST_F(DoorTest, OpensByItselfAfterItsLockAndLeadsOutOfTheCabin)
     stage.wait(2.3);
     stage.tap("footer/back");
     EXPECT_EQ(topView(), "Door");
+    const auto swinging = stage.node("Door.csb/front/open").getOpacity();
+    EXPECT_GT(swinging, TRANSPARENT);
+    EXPECT_LT(swinging, OPAQUE) << "it swings slowly";
     stage.wait(0.7);
     EXPECT_THAT(effects(), Contains("door_open_old.mp3"));
     EXPECT_FALSE(stage.isBlocked());
@@ -97,11 +101,22 @@ TEST_F(DoorTest, OpensByItselfAfterItsLockAndLeadsOutOfTheCabin)
     press("front/open");
     EXPECT_THAT(effects(), Contains("door_open.mp3"));
     EXPECT_TRUE(shows("Door.csb/front/open"));
+    stage.host().calls.clear();
+    const float musicVolume = stage.host().musicVolume;
     stage.tap("front/open");
     stage.wait(2);
-    // Nothing interrupts the way out: the bars are gone and input is off.
+    // Nothing interrupts the way out: the bars and the banners are gone and input is off.
     EXPECT_TRUE(stage.isBlocked());
     EXPECT_FALSE(shows("footer/back"));
+    std::vector<std::string> asked;
+    for (const auto& call : stage.host().calls)
+        asked.push_back(call.method);
+    EXPECT_THAT(asked, testing::IsSupersetOf({"hideFooterBanner", "hideHeaderBanner"}));
+    // Walking through the door as the music fades.
+    EXPECT_GT(stage.node("Door.csb/front").getScale(), 1.2f);
+    EXPECT_LT(stage.node("Door.csb/front").getScale(), 1.8f);
+    EXPECT_LT(stage.host().musicVolume, musicVolume);
+    EXPECT_FALSE(stage.host().music.empty());
     stage.wait(2.9);
     EXPECT_EQ(stage.scene(), "GameScene");
     stage.wait(3);
@@ -115,6 +130,22 @@ TEST_F(DoorTest, InTheSecondRoundTheOpenDoorLeadsNowhere)
     press("right/door");
     press("front/open");
     EXPECT_TRUE(shows("Door.csb/front/open"));
+    effects();
+    stage.tap("front/open");
+    stage.wait(8);
+    EXPECT_EQ(stage.scene(), "GameScene");
+    EXPECT_EQ(topView(), "Door");
+    EXPECT_THAT(effects(), IsEmpty()) << "further taps do nothing";
+}
+
+// A clear reached without the door leaves its lock for the second round: solved then, it swings open as before, and
+// leads nowhere.
+TEST_F(DoorTest, InTheSecondRoundTheDoorThatSwingsOpenLeadsNowhere)
+{
+    completed({NUTCRACKER_GONE, ESCAPED, DOOR_UNLOCKED});
+    press("right/door");
+    stage.settle();
+    ASSERT_TRUE(shows("Door.csb/front/open"));
     stage.tap("front/open");
     stage.wait(8);
     EXPECT_EQ(stage.scene(), "GameScene");
