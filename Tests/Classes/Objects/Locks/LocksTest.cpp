@@ -2,6 +2,7 @@
 
 #include "Classes/Manager/ProgressManager.h"
 #include "Classes/Objects/Left/Corn.h"
+#include "Classes/Objects/Locks/Locks.h"
 #include "Engine/Storage/Disk.h"
 
 #include <algorithm>
@@ -24,19 +25,21 @@ struct Answer {
     const char* firstButtonSteps;
     ConditionType completes;
     ItemType needs = ITEM_NONE;
+    /// How long input stays off from the success.
+    float blockSeconds = 2;
 };
 
 const Answer ANSWERS[] = {
     {"FireplaceBlackInput", "12255", "MLS", FIREPLACE_UNLOCKED, ITEM_ENERGY_DRINK},
     {"FireplaceBlackInput2", "122335", "231", FIREPLACE_UNLOCKED_2},
-    {"DoorInput", "312213", "", DOOR_UNLOCKED},
+    {"DoorInput", "312213", "", DOOR_UNLOCKED, ITEM_NONE, 3},
     {"ToasterDrawerInputTop", "222333", "2341", CHEST_TOP_UNLOCKED},
     {"ToasterDrawerInputCenter", "112122", "", CHEST_CENTER_UNLOCKED, ITEM_BREAD},
     {"ToasterDrawerInputBottom", "222333", "1230", CHEST_BOTTOM_UNLOCKED, ITEM_KEY},
     {"ToasterDrawerInputCenter2", "112122", "", CHEST_CENTER_UNLOCKED_2},
     {"ToasterDrawerInputBottom2", "2233", "120", CHEST_BOTTOM_UNLOCKED_2},
     {"LampInput", "34", "21", LAMP_UNLOCKED, ITEM_RECORDER},
-    {"RefrigeratorDoorInput", "1256", "21", FRIDGE_DOOR_UNLOCKED},
+    {"RefrigeratorDoorInput", "1256", "21", FRIDGE_DOOR_UNLOCKED, ITEM_NONE, 3},
     {"RefrigeratorTopInput", "31213", "", FRIDGE_TOP_UNLOCKED, ITEM_STAR},
     {"RefrigeratorBottomInput", "2223", "2341", FRIDGE_BOTTOM_UNLOCKED, ITEM_RECORDER},
     {"TvDrawerInputTop", "111222", "2341", TV_TOP_UNLOCKED},
@@ -138,14 +141,32 @@ TEST_P(LockAnswer, PassingThroughTheAnswerWithTapsJustUnderAThirdOfASecondApartO
         used({answer.needs});
     stage.open(answer.lock);
     effects();
-    for (const char button : std::string(answer.taps) + "1") {
+    const std::string taps = std::string(answer.taps) + "1";
+    for (const char button : taps) {
         stage.wait(0.25);
         stage.tap(front(answer.lock) + button);
     }
     stage.wait(1);
     EXPECT_FALSE(isComplete(answer.completes));
-    EXPECT_THAT(effects(), Not(Contains("correct.mp3")));
+    EXPECT_EQ(effects(), std::vector<std::string>(taps.size(), "vanity_btn.mp3")) << "a click a tap, and no success";
     EXPECT_EQ(topView(), answer.lock);
+}
+
+TEST_P(LockAnswer, TheSuccessSoundsOnceAndKeepsInputOffForItsTime)
+{
+    const Answer& answer = GetParam();
+    if (answer.needs != ITEM_NONE)
+        used({answer.needs});
+    stage.open(answer.lock);
+    tapTheAnswer();
+    effects();
+    // It succeeds a little over 0.3 s after the last tap.
+    stage.wait(answer.blockSeconds + 0.2);
+    EXPECT_THAT(effects(), ElementsAre("correct.mp3"));
+    EXPECT_THAT(stage.views(), Not(Contains(answer.lock)));
+    EXPECT_TRUE(stage.isBlocked());
+    stage.wait(0.2);
+    EXPECT_FALSE(stage.isBlocked());
 }
 
 INSTANTIATE_TEST_SUITE_P(, LockAnswer, testing::ValuesIn(ANSWERS),
@@ -166,16 +187,63 @@ TEST_P(LockSteps, EachTapStepsAButtonOnAndItsLastStateWrapsToItsFirst)
     EXPECT_EQ(seen, lock.firstButtonSteps);
 }
 
-std::vector<Answer> showingAState()
+/// The locks of plain buttons, which count only the presses since they were opened.
+class LockPresses : public LockAnswer { };
+
+TEST_P(LockPresses, ReopenedItForgetsThePressesMadeBefore)
+{
+    const Answer& lock = GetParam();
+    if (lock.needs != ITEM_NONE)
+        used({lock.needs});
+    const std::string taps = lock.taps;
+    stage.open(lock.lock);
+    for (const char button : taps.substr(0, taps.size() - 1))
+        stage.tap(front(lock.lock) + button);
+    press("footer/back");
+    stage.open(lock.lock);
+    stage.tap(front(lock.lock) + taps.back());
+    stage.wait(0.4);
+    EXPECT_FALSE(isComplete(lock.completes));
+}
+
+std::vector<Answer> showingAState(bool shows = true)
 {
     std::vector<Answer> locks;
     std::ranges::copy_if(ANSWERS, std::back_inserter(locks),
-                         [](const Answer& answer) { return *answer.firstButtonSteps != '\0'; });
+                         [=](const Answer& answer) { return (*answer.firstButtonSteps != '\0') == shows; });
     return locks;
 }
 
 INSTANTIATE_TEST_SUITE_P(, LockSteps, testing::ValuesIn(showingAState()),
                          [](const auto& test) { return std::string(test.param.lock); });
+INSTANTIATE_TEST_SUITE_P(, LockPresses, testing::ValuesIn(showingAState(false)),
+                         [](const auto& test) { return std::string(test.param.lock); });
+
+using LocksTest = GameTest;
+
+// The television's bottom drawer: the first three wagons must carry exactly their load, the last three at least it.
+TEST_F(LocksTest, TheLastThreeWagonsMayCarryMoreThanTheAnswer)
+{
+    struct Case {
+        std::array<int, 6> wagons;
+        bool opens;
+    };
+    const Case cases[] = {
+        {{2, 4, 1, 3, 1, 4}, true},  {{2, 4, 1, 4, 4, 4}, true},  {{2, 4, 1, 3, 0, 4}, false},
+        {{2, 4, 1, 2, 1, 4}, false}, {{2, 4, 2, 3, 1, 4}, false}, {{1, 4, 1, 3, 1, 4}, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::PrintToString(test.wagons));
+        ProgressManager::getInstance()->resetAllData();
+        TvDrawerInputBottom::currentBarList = test.wagons;
+        stage.open("TvDrawerInputBottom");
+        stage.wait(0.4);
+        EXPECT_EQ(isComplete(TV_BOTTOM_UNLOCKED), test.opens);
+        stage.settle();
+        if (topView() == "TvDrawerInputBottom")
+            press("footer/back");
+    }
+}
 
 /// The seven locks whose clue is behind an item: their answer counts only once that item has been used.
 class LockNeedingAnItem : public LockAnswer { };
