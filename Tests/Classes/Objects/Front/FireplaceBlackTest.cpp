@@ -23,7 +23,17 @@ TEST_F(FireplaceBlackTest, OnlyTheRelitMatchLightsTheFireAndFreesTheCarrot)
     select(ITEM_MATCH);
     press(DOOR);
     EXPECT_FALSE(isUsed(ITEM_MATCH));
-    press(DOOR);
+    effects();
+    stage.tap(DOOR);
+    // The snowman melts only once the fire has caught, and it roars up at the end.
+    const Node& snowman = stage.node("FireplaceBlack.csb/front/snowman");
+    stage.wait(1.4);
+    EXPECT_EQ(snowman.getOpacity(), OPAQUE);
+    stage.wait(0.6);
+    EXPECT_GT(snowman.getOpacity(), TRANSPARENT);
+    EXPECT_LT(snowman.getOpacity(), OPAQUE);
+    stage.settle();
+    EXPECT_THAT(effects(), ElementsAre("cushion.mp3", "XXXXXXXXgreate.mp3"));
     EXPECT_TRUE(isUsed(ITEM_MATCH));
     EXPECT_TRUE(shows("FireplaceBlack.csb/front/particle"));
     EXPECT_TRUE(shows("FireplaceBlack.csb/front/carrot"));
@@ -73,6 +83,36 @@ TEST_F(FireplaceBlackTest, TheSnowmansCloseUpShowsTheDoorAsItStands)
     EXPECT_FALSE(shows("SnowmanFireplace.csb/front/2"));
 }
 
+// Behind the door lie the logs in the first round and a gingerbread man in the second; shutting it hides them.
+TEST_F(FireplaceBlackTest, TheDoorOpensAndShutsWithItsSoundsOnWhatLiesBehindIt)
+{
+    const std::string logs = "FireplaceBlack.csb/front/2";
+    const std::string gingerbreadMan = "FireplaceBlack.csb/front/bonus";
+    completed({FIREPLACE_UNLOCKED, FIREPLACE_OPENED});
+    stage.open("FireplaceBlack");
+    ASSERT_FALSE(shows(DOOR));
+    effects();
+    press(DOOR);
+    EXPECT_THAT(effects(), ElementsAre("door_open_light.mp3"));
+    EXPECT_TRUE(shows(logs));
+    press(DOOR);
+    EXPECT_THAT(effects(), ElementsAre("door_close_light.m4a"));
+    EXPECT_FALSE(shows(logs));
+    EXPECT_FALSE(shows(DOOR));
+    press("footer/back");
+
+    // He stands in front of the door's middle, so this time the snowman's tap shuts it.
+    completed({ESCAPED, FIREPLACE_UNLOCKED_2, FIREPLACE_OPENED_2});
+    stage.open("FireplaceBlack");
+    press(DOOR);
+    EXPECT_TRUE(shows(gingerbreadMan));
+    EXPECT_FALSE(shows(logs));
+    press("FireplaceBlack.csb/front/snowman");
+    press("footer/back");
+    EXPECT_FALSE(shows(DOOR));
+    EXPECT_FALSE(shows(gingerbreadMan));
+}
+
 TEST_F(SofaTest, TheCushionLiftsOnlyInTheSecondRound)
 {
     stage.open("FireplaceBlackView");
@@ -83,9 +123,76 @@ TEST_F(SofaTest, TheCushionLiftsOnlyInTheSecondRound)
     completed({ESCAPED});
     run("tap footer/back\ntap front/obj\ntap front/open\ntap front/open");
     EXPECT_FALSE(shows("Sofa.csb/front/item"));
+    stage.host().effects.clear();
     run("tap front/open\ntap front/item\nwait 0.3");
     EXPECT_THAT(stage.bar(), Contains(ITEM_CORK_SCREW));
+    ASSERT_FALSE(stage.host().effects.empty());
+    EXPECT_EQ(stage.host().effects.front().file, "cushion.mp3");
+    EXPECT_FLOAT_EQ(stage.host().effects.front().volume, 0.5f) << "a soft sound";
+
+    // Once taken, it is not there again.
+    stage.wait(0.7);
+    run("tap itemViewLayer/close\nsettle\ntap front/open\ntap front/open");
+    EXPECT_TRUE(shows("Sofa.csb/front/open"));
+    EXPECT_FALSE(shows("Sofa.csb/front/item"));
 }
+
+TEST_F(SofaTest, TheKnifeCutsTheLoafWithASound)
+{
+    stage.open("Sofa");
+    select(ITEM_KNIFE);
+    effects();
+    press("Sofa.csb/front/open");
+    EXPECT_THAT(effects(), Contains("knife.mp3"));
+}
+
+/// A picture of the corner, and a state of the game in which it shows, or does not.
+struct Picture {
+    const char* view;
+    const char* part;
+    std::vector<ConditionType> completed;
+    std::vector<ItemType> used;
+    bool shown;
+};
+
+void PrintTo(const Picture& picture, std::ostream* out)
+{
+    *out << picture.view << " " << picture.part << (picture.shown ? " shown" : " hidden");
+}
+
+class FireplaceCorner : public GameTest, public testing::WithParamInterface<Picture> { };
+
+TEST_P(FireplaceCorner, ShowsEachPictureExactlyWhileItsStoryHolds)
+{
+    const Picture& picture = GetParam();
+    for (const auto condition : picture.completed)
+        complete(condition);
+    for (const auto item : picture.used)
+        used({item});
+    stage.open(picture.view);
+    EXPECT_EQ(shows(std::string(picture.view) + ".csb/front/" + picture.part), picture.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FireplaceCorner,
+    testing::Values(
+        // The logs of the first round, the sofa and the gingerbread man of the second.
+        Picture{"FireplaceBlackView", "wood", {}, {}, true},
+        Picture{"FireplaceBlackView", "wood", {ESCAPED}, {}, false},
+        Picture{"FireplaceBlackView", "obj", {ESCAPED}, {}, true}, Picture{"FireplaceBlackView", "obj", {}, {}, false},
+        Picture{"FireplaceBlackView", "bonus", {ESCAPED}, {}, true},
+        Picture{"FireplaceBlackView", "bonus", {ESCAPED}, {GINGER_IN_FIREPLACE}, false},
+        // The fire melts the snowman and leaves his carrot, until it is taken; the second round's fireplace is cold.
+        Picture{"FireplaceBlackView", "particle", {}, {ITEM_MATCH}, true},
+        Picture{"FireplaceBlackView", "particle", {ESCAPED}, {ITEM_MATCH}, false},
+        Picture{"FireplaceBlackView", "snowman", {}, {}, true},
+        Picture{"FireplaceBlackView", "snowman", {}, {ITEM_MATCH}, false},
+        Picture{"FireplaceBlackView", "carrot", {}, {ITEM_MATCH}, true},
+        Picture{"FireplaceBlackView", "carrot", {}, {ITEM_MATCH, ITEM_CARROT}, false},
+        Picture{"SnowmanFireplace", "snowman", {}, {}, true},
+        Picture{"SnowmanFireplace", "snowman", {}, {ITEM_MATCH}, false},
+        Picture{"SnowmanFireplace", "carrot", {}, {ITEM_MATCH}, true},
+        Picture{"SnowmanFireplace", "carrot", {}, {}, false}));
 
 struct UnopenedLock {
     std::string name;

@@ -48,4 +48,19 @@ TEST_F(SnowmanRedTest, LeadsToTheChildAndShowsHimHappyAfterwards)
     EXPECT_TRUE(shows("SnowmanRed.csb/front/candy"));
 }
 
+// The match stick comes as the candy reaches his hand, and nothing can be tapped meanwhile.
+TEST_F(SnowmanRedTest, TheChildGivesHisMatchStickOnceTheCandyIsInHisHand)
+{
+    stage.open("Child");
+    select(ITEM_CANDY);
+    stage.tap("Child.csb/front");
+    stage.wait(1.3);
+    EXPECT_TRUE(stage.isBlocked());
+    EXPECT_THAT(stage.bar(), Contains(ITEM_CANDY));
+    EXPECT_THAT(stage.bar(), Not(Contains(ITEM_CHILDS_MATCH_STICK)));
+    stage.wait(0.3);
+    EXPECT_THAT(stage.bar(), Contains(ITEM_CHILDS_MATCH_STICK));
+    EXPECT_THAT(stage.bar(), Not(Contains(ITEM_CANDY)));
+}
+
 } // namespace

@@ -47,9 +47,11 @@ TEST_F(SnowmanGreenTest, InTheSecondRoundAGingerbreadManHidesBehindTheRightLolli
     press("front/left");
     EXPECT_FALSE(shows("SnowmanGreen.csb/front/left"));
     EXPECT_FALSE(shows("SnowmanGreen.csb/front/bonus"));
-    effects();
+    stage.host().effects.clear();
     press("front/right");
-    EXPECT_THAT(effects(), ElementsAre("blink1.mp3"));
+    ASSERT_EQ(stage.host().effects.size(), 1u);
+    EXPECT_EQ(stage.host().effects.front().file, "blink1.mp3");
+    EXPECT_FLOAT_EQ(stage.host().effects.front().volume, 0.2f) << "a soft sound";
     EXPECT_TRUE(shows("SnowmanGreen.csb/front/bonus"));
     EXPECT_FALSE(peeks());
     press("front/right");
@@ -67,6 +69,11 @@ TEST_F(SnowmanGreenTest, InTheSecondRoundAGingerbreadManHidesBehindTheRightLolli
     EXPECT_FALSE(shows("SnowmanGreen.csb/front/bonus"));
     press("footer/back");
     EXPECT_FALSE(shows("right/bonus"));
+
+    // Nor in a later visit.
+    press("right/right");
+    press("front/right");
+    EXPECT_FALSE(shows("SnowmanGreen.csb/front/bonus"));
 }
 
 } // namespace

@@ -106,7 +106,11 @@ TEST_F(ToasterDrawerTest, AnOpenedDrawerShowsWhatIsStillInItForTheRound)
     completed({CHEST_CENTER_OPENED, CHEST_TOP_OPENED});
     holding({ITEM_HAMMER});
     stage.open("ToasterDrawer");
+    stage.host().effects.clear();
     pull(TOP);
+    ASSERT_FALSE(stage.host().effects.empty());
+    EXPECT_EQ(stage.host().effects.front().file, "drawer-open1.m4a");
+    EXPECT_FLOAT_EQ(stage.host().effects.front().volume, 0.4f) << "a soft sound";
     EXPECT_TRUE(shows("ToasterDrawer.csb/front/1"));
     EXPECT_FALSE(shows("ToasterDrawer.csb/front/item1"));
     pull(TOP);

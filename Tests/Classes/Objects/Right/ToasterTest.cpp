@@ -61,6 +61,8 @@ TEST_F(ToasterTest, TheBreadMakesToastThatPopsInTheOrderOfTheMiddleDrawersLock)
 
     stage.tap(LEVER);
     stage.wait(0.65);
+    for (const auto& click : stage.host().effects)
+        EXPECT_FLOAT_EQ(click.volume, 0.5f) << "soft clicks";
     EXPECT_THAT(effects(), ElementsAre("dial.m4a", "dial.m4a", "dial.m4a"));
     // Each pop is at its top 0.5 s after it starts; the first starts 3 s after the tap, then one every 1.4 s.
     stage.wait(3.5 - 0.65 - 2 * Stage::FRAME);

@@ -23,7 +23,9 @@ protected:
         select(coin);
         effects();
         stage.tap("front/obj");
-        stage.wait(2.6);
+        stage.wait(1.2);
+        EXPECT_EQ(stage.isBlocked(), isUsed(coin)) << "input is off while a coin that went in drops";
+        stage.wait(1.4);
     }
 
     void takeTheDrink(const std::string& drink)
@@ -106,9 +108,12 @@ TEST_F(VendingMachineTest, TheThirdCoinSpinsTheRouletteOntoTheNumberOfTheTelevis
     completed({ESCAPED});
     press("front/lever");
     select(ITEM_COIN_2);
+    const std::string still = roulette();
+    effects();
     stage.tap("front/obj");
     stage.wait(3.2);
     EXPECT_TRUE(shows("action_"));
+    EXPECT_EQ(roulette(), still) << "the places spin only once the display has come up";
 
     // Nothing, not even the back button, interrupts it.
     stage.wait(9);
@@ -120,6 +125,7 @@ TEST_F(VendingMachineTest, TheThirdCoinSpinsTheRouletteOntoTheNumberOfTheTelevis
     EXPECT_FALSE(stage.isBlocked());
     EXPECT_FALSE(shows("action_"));
     EXPECT_EQ(topView(), "VendingMachineInsert");
+    EXPECT_EQ(std::ranges::count(effects(), "pi.mp3"), 60) << "ten beeps while each place stops";
 
     press("footer/back");
     EXPECT_TRUE(shows("VendingMachine.csb/front/wine"));
