@@ -39,9 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Toast in the toaster, which the second round empties.
         Part{"right/bread", {}, {ITEM_BREAD}, true}, Part{"right/bread", {ESCAPED}, {ITEM_BREAD}, false},
         // The iced hearts, the gingerbread man in the cannon and then on top of the tree.
-        Part{"back/2", {ESCAPED}, {}, true}, Part{"back/2", {}, {}, false},
-        Part{"back/cannon", {ESCAPED}, {}, true}, Part{"back/cannon", {ESCAPED, CANNON_FIRED_2}, {}, false},
-        Part{"back/1", {ESCAPED, CANNON_FIRED_2}, {}, true},
+        Part{"back/2", {ESCAPED}, {}, true}, Part{"back/2", {}, {}, false}, Part{"back/cannon", {ESCAPED}, {}, true},
+        Part{"back/cannon", {ESCAPED, CANNON_FIRED_2}, {}, false}, Part{"back/1", {ESCAPED, CANNON_FIRED_2}, {}, true},
         Part{"back/1", {ESCAPED, CANNON_FIRED_2}, {GINGER_ON_TREE}, false},
         // The board over the reindeer's hut, until the gun has been used.
         Part{"left/board", {ESCAPED}, {}, true}, Part{"left/board", {ESCAPED}, {ITEM_GUN}, false},

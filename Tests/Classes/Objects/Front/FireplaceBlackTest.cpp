@@ -130,9 +130,12 @@ TEST_F(SofaTest, TheCushionLiftsOnlyInTheSecondRound)
     EXPECT_EQ(stage.host().effects.front().file, "cushion.mp3");
     EXPECT_FLOAT_EQ(stage.host().effects.front().volume, 0.5f) << "a soft sound";
 
-    // Once taken, it is not there again.
+    // Once taken, it is not there again, in this visit or a later one.
     stage.wait(0.7);
     run("tap itemViewLayer/close\nsettle\ntap front/open\ntap front/open");
+    EXPECT_TRUE(shows("Sofa.csb/front/open"));
+    EXPECT_FALSE(shows("Sofa.csb/front/item"));
+    run("tap footer/back\nsettle\ntap front/obj\nsettle\ntap front/open");
     EXPECT_TRUE(shows("Sofa.csb/front/open"));
     EXPECT_FALSE(shows("Sofa.csb/front/item"));
 }
