@@ -10,7 +10,7 @@ void GameTest::run(const std::string& script)
     runScript(stage, input, unused);
 }
 
-void GameTest::completed(std::initializer_list<ConditionType> conditions)
+void GameTest::completed(const std::vector<ConditionType>& conditions)
 {
     for (const auto condition : conditions)
         complete(condition);
@@ -22,7 +22,7 @@ void GameTest::holding(std::initializer_list<ItemType> items)
         run("give " + std::to_string(item));
 }
 
-void GameTest::used(std::initializer_list<ItemType> items)
+void GameTest::used(const std::vector<ItemType>& items)
 {
     for (const auto item : items)
         run("used " + std::to_string(item));

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::Not;
 
 /// The luminance of the pixels inside a box, 0 to 255.
@@ -24,9 +26,9 @@ protected:
     void run(const std::string& script);
 
     /// Sets the tables as if the game had been played that far.
-    void completed(std::initializer_list<ConditionType> conditions);
+    void completed(const std::vector<ConditionType>& conditions);
     void holding(std::initializer_list<ItemType> items);
-    void used(std::initializer_list<ItemType> items);
+    void used(const std::vector<ItemType>& items);
 
     /// Taps, and waits until input is free again.
     void press(const std::string& path);

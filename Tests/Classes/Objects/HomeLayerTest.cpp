@@ -22,10 +22,8 @@ class RoomPart : public GameTest, public testing::WithParamInterface<Part> { };
 TEST_P(RoomPart, ShowsExactlyWhileItsStoryHolds)
 {
     const Part& part = GetParam();
-    for (const auto condition : part.completed)
-        complete(condition);
-    for (const auto item : part.used)
-        used({item});
+    completed(part.completed);
+    used(part.used);
     stage.enterRoom();
     EXPECT_EQ(stage.node(std::string("HomeLayer.csb/") + part.path).isVisible(), part.shown);
 }

@@ -168,10 +168,8 @@ class FireplaceCorner : public GameTest, public testing::WithParamInterface<Pict
 TEST_P(FireplaceCorner, ShowsEachPictureExactlyWhileItsStoryHolds)
 {
     const Picture& picture = GetParam();
-    for (const auto condition : picture.completed)
-        complete(condition);
-    for (const auto item : picture.used)
-        used({item});
+    completed(picture.completed);
+    used(picture.used);
     stage.open(picture.view);
     EXPECT_EQ(shows(std::string(picture.view) + ".csb/front/" + picture.part), picture.shown);
 }
