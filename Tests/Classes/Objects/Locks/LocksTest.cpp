@@ -86,6 +86,13 @@ std::string shown(const Stage& stage, const std::string& lock, int number)
 
 class LockAnswer : public GameTest, public testing::WithParamInterface<Answer> {
 protected:
+    /// Opens the lock, with what must be used before it can be reached used up.
+    void openTheLock()
+    {
+        if (GetParam().needs != ITEM_NONE)
+            used({GetParam().needs});
+        stage.open(GetParam().lock);
+    }
     void tapTheAnswer()
     {
         for (const char button : std::string(GetParam().taps))
@@ -96,11 +103,8 @@ protected:
 TEST_P(LockAnswer, TheBackButtonIsOffWhileTheAnswerStands)
 {
     const Answer& answer = GetParam();
-    if (answer.needs != ITEM_NONE)
-        used({answer.needs});
-
     // Once a tap has put the answer out of place again, the way back is open at once.
-    stage.open(answer.lock);
+    openTheLock();
     tapTheAnswer();
     stage.tap(front(answer.lock) + "1");
     stage.tap("footer/back");
@@ -137,9 +141,7 @@ TEST_P(LockAnswer, TapsOnItOnceSolvedChangeNothing)
 TEST_P(LockAnswer, PassingThroughTheAnswerWithTapsJustUnderAThirdOfASecondApartOpensNothing)
 {
     const Answer& answer = GetParam();
-    if (answer.needs != ITEM_NONE)
-        used({answer.needs});
-    stage.open(answer.lock);
+    openTheLock();
     effects();
     const std::string taps = std::string(answer.taps) + "1";
     for (const char button : taps) {
@@ -155,9 +157,7 @@ TEST_P(LockAnswer, PassingThroughTheAnswerWithTapsJustUnderAThirdOfASecondApartO
 TEST_P(LockAnswer, TheSuccessSoundsOnceAndKeepsInputOffForItsTime)
 {
     const Answer& answer = GetParam();
-    if (answer.needs != ITEM_NONE)
-        used({answer.needs});
-    stage.open(answer.lock);
+    openTheLock();
     tapTheAnswer();
     effects();
     // It succeeds a little over 0.3 s after the last tap.
